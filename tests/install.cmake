@@ -1,0 +1,25 @@
+# cmake --install into a staging DESTDIR under a prefix puts the program and
+# its manual page in place, and the installed program writes the line.
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DCONFIG=... -P install.cmake
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${STAGE}"
+    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}" --prefix /opt/fixedline
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(status)
+  message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+
+set(root "${STAGE}/opt/fixedline")
+foreach(file bin/fixedline share/man/man1/fixedline.1)
+  if(NOT EXISTS "${root}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${root}/bin/fixedline" COMMAND od -An -tx1
+  RESULT_VARIABLE status OUTPUT_VARIABLE bytes)
+string(STRIP "${bytes}" bytes)
+if(status OR NOT bytes STREQUAL "4a 45 46 7f 7f 2e 0a")
+  message(FATAL_ERROR "the installed program wrote '${bytes}' (status ${status})")
+endif()

@@ -1,6 +1,6 @@
 # Checks, with readelf, the hardening that shows in the built program and
 # its object file.
-#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCF_PROTECTION=ON|OFF
+#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCONTROL_FLOW=x86|aarch64|none
 #         -P check-elf.cmake
 function(readelf into)
   execute_process(COMMAND readelf -W ${ARGN}
@@ -27,8 +27,12 @@ endmacro()
 expect(segments "GNU_RELRO" "RELRO: a GNU_RELRO segment")
 expect(segments "GNU_STACK[^\n]* RW  0x" "a non-executable stack (GNU_STACK without E)")
 expect(symbols "UND __stack_chk_fail" "the stack protector in main (__stack_chk_fail)")
-if(CF_PROTECTION)
+if(CONTROL_FLOW STREQUAL "x86")
   expect(notes "x86 feature: IBT, SHSTK" "control-flow protection (IBT and SHSTK notes)")
+elseif(CONTROL_FLOW STREQUAL "aarch64")
+  expect(notes "AArch64 feature: BTI, PAC" "control-flow protection (BTI and PAC notes)")
+else()
+  message("NOTE: no control-flow protection checked: the target or compiler has none")
 endif()
 if(STATIC)
   expect(header "Type: +EXEC" "a static executable (type EXEC)")

@@ -1,6 +1,8 @@
 # cmake --install into a staging DESTDIR under a prefix puts the program and
-# its manual page in place, and the installed program writes the line.
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DCONFIG=... -P install.cmake
+# its manual page in place, and the installed program writes the line and
+# exits 0.
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DCONFIG=... [-DEMULATOR=...] -P install.cmake
+
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${STAGE}"
@@ -17,9 +19,11 @@ foreach(file bin/fixedline share/man/man1/fixedline.1)
   endif()
 endforeach()
 
-execute_process(COMMAND "${root}/bin/fixedline" COMMAND od -An -tx1
-  RESULT_VARIABLE status OUTPUT_VARIABLE bytes)
+# One status for each command of the pipe: the program's own, then od's.
+execute_process(COMMAND ${EMULATOR} "${root}/bin/fixedline" COMMAND od -An -tx1
+  RESULTS_VARIABLE statuses OUTPUT_VARIABLE bytes ERROR_VARIABLE err)
 string(STRIP "${bytes}" bytes)
-if(status OR NOT bytes STREQUAL "4a 45 46 7f 7f 2e 0a")
-  message(FATAL_ERROR "the installed program wrote '${bytes}' (status ${status})")
+if(NOT statuses STREQUAL "0;0" OR NOT bytes STREQUAL "4a 45 46 7f 7f 2e 0a" OR err)
+  message(FATAL_ERROR "the installed program wrote '${bytes}' and '${err}' on standard \
+error; the program and od ended with '${statuses}'")
 endif()

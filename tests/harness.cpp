@@ -1,0 +1,352 @@
+// Child-process plumbing for the tests: descriptors, pipes, the
+// pseudo-terminal, fork and exec, draining and reaping.
+
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks for it
+
+namespace harness {
+namespace {
+
+// The emulator's words, if any, then the program.
+const std::vector<std::string> kCommand{FIXEDLINE_COMMAND};
+
+// Long enough for a sanitized or emulated build on a loaded machine; only a
+// hang hits it.
+constexpr auto kDeadline = std::chrono::seconds(20);
+using Clock = std::chrono::steady_clock;
+
+// One owned descriptor, kept clear of 0 to 2 (which the tests' own caller
+// may have left closed) and out of the child after exec.
+class Fd {
+  public:
+    Fd() = default;
+    explicit Fd(int fd, const char* what)
+    {
+        if (fd < 0) {
+            ADD_FAILURE() << what << ": " << std::strerror(errno);
+            return;
+        }
+        fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        close(fd);
+    }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1))
+    {
+    }
+    Fd& operator=(Fd&& other) noexcept
+    {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd()
+    {
+        reset();
+    }
+
+    [[nodiscard]] int get() const
+    {
+        return fd_;
+    }
+    [[nodiscard]] bool is_open() const
+    {
+        return fd_ >= 0;
+    }
+    void reset()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+struct Pipe {
+    Fd read;
+    Fd write;
+};
+
+Pipe make_pipe()
+{
+    std::array<int, 2> fds{-1, -1};
+    if (pipe(fds.data()) != 0)
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return {Fd(fds[0], "pipe"), Fd(fds[1], "pipe")};
+}
+
+// The child's standard descriptors (a closed one stays unset) and the
+// parent's ends of them.
+struct Plumbing {
+    Fd child_in;
+    Fd child_out;
+    Fd child_err;
+    Fd out_read;  // a pipe or terminal, drained while the child runs
+    Fd out_file;  // a regular file, read once the child has ended
+    Fd err_read;
+    Fd held_open;  // the silent pipe's write end, open until the child ends
+};
+
+void open_terminal(Plumbing& plumbing)
+{
+    Fd master(posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt");
+    if (!master.is_open() || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) {
+        ADD_FAILURE() << "pseudo-terminal: " << std::strerror(errno);
+        return;
+    }
+    Fd slave(open(ptsname(master.get()), O_RDWR | O_NOCTTY), "terminal");
+    // Raw mode: the master then reads exactly the bytes the program wrote,
+    // without the line discipline turning the newline into CR LF.
+    termios mode{};
+    tcgetattr(slave.get(), &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave.get(), TCSANOW, &mode);
+    plumbing.out_read = std::move(master);
+    plumbing.child_out = std::move(slave);
+}
+
+Plumbing plumb(const Setup& setup)
+{
+    Plumbing plumbing;
+
+    switch (setup.input) {
+    case Input::DevNull:
+        plumbing.child_in = Fd(open("/dev/null", O_RDONLY), "/dev/null");
+        break;
+    case Input::Closed:
+        break;
+    case Input::SilentPipe: {
+        Pipe in = make_pipe();
+        plumbing.child_in = std::move(in.read);
+        plumbing.held_open = std::move(in.write);
+        break;
+    }
+    }
+
+    switch (setup.output) {
+    case Output::Pipe: {
+        Pipe out = make_pipe();
+        plumbing.out_read = std::move(out.read);
+        plumbing.child_out = std::move(out.write);
+        break;
+    }
+    case Output::RegularFile: {
+        std::string path = testing::TempDir() + "fixedline-out-XXXXXX";
+        plumbing.out_file = Fd(mkstemp(path.data()), "mkstemp");
+        unlink(path.c_str());
+        plumbing.child_out = Fd(dup(plumbing.out_file.get()), "dup");
+        break;
+    }
+    case Output::Terminal:
+        open_terminal(plumbing);
+        break;
+    case Output::DevFull:
+        plumbing.child_out = Fd(open("/dev/full", O_WRONLY), "/dev/full");
+        break;
+    case Output::Closed:
+        break;
+    case Output::WidowedPipe:
+        plumbing.child_out = std::move(make_pipe().write);
+        break;
+    }
+
+    Pipe err = make_pipe();
+    plumbing.err_read = std::move(err.read);
+    plumbing.child_err = std::move(err.write);
+    return plumbing;
+}
+
+// A null-terminated array for exec, pointing into texts.
+std::vector<char*> pointers_to(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers(texts.size() + 1, nullptr);
+    std::transform(texts.begin(), texts.end(), pointers.begin(),
+                   [](std::string& text) { return text.data(); });
+    return pointers;
+}
+
+// The child reports a failed exec as its errno on a pipe that a successful
+// exec closes.
+pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
+{
+    std::vector<std::string> arg_text = kCommand;
+    arg_text.insert(arg_text.end(), setup.args.begin(), setup.args.end());
+    std::vector<char*> argv = pointers_to(arg_text);
+    std::vector<std::string> env_text = setup.env.value_or(std::vector<std::string>{});
+    std::vector<char*> envp = pointers_to(env_text);
+    char** child_env = setup.env ? envp.data() : environ;
+
+    const std::array<int, 3> child_fds{plumbing.child_in.get(), plumbing.child_out.get(),
+                                       plumbing.child_err.get()};
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to exec.
+        (void)signal(SIGPIPE, setup.sigpipe == Sigpipe::Ignored ? SIG_IGN : SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int target = 0; target < 3; ++target) {
+            if (child_fds.at(static_cast<size_t>(target)) >= 0)
+                dup2(child_fds.at(static_cast<size_t>(target)), target);
+            else
+                close(target);
+        }
+        execve(argv[0], argv.data(), child_env);
+        const int reason = errno;
+        // If even this write fails, the missing output shows the fault.
+        [[maybe_unused]] ssize_t reported = write(exec_report.get(), &reason, sizeof reason);
+        _exit(127);
+    }
+    if (pid < 0)
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+    return pid;
+}
+
+// Empty once the exec has happened; else why it failed.
+std::string exec_failure(Fd& report)
+{
+    int reason = 0;
+    ssize_t n = 0;
+    while ((n = read(report.get(), &reason, sizeof reason)) < 0 && errno == EINTR) {
+    }
+    report.reset();
+    if (n != static_cast<ssize_t>(sizeof reason))
+        return "";
+    return "cannot run " + kCommand.front() + ": " + std::strerror(reason);
+}
+
+int milliseconds_until(Clock::time_point deadline)
+{
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Reads both streams to their end (EIO for a terminal whose other side has
+// closed), so that a full pipe can never stall the child. False on the
+// deadline.
+bool drain(Plumbing& plumbing, Outcome& outcome, Clock::time_point deadline)
+{
+    using Stream = std::pair<Fd*, std::string*>;
+    const std::array<Stream, 2> streams{
+        {{&plumbing.out_read, &outcome.out}, {&plumbing.err_read, &outcome.err}}};
+    for (;;) {
+        std::array<pollfd, 2> fds{};
+        std::array<Stream, 2> polled{};
+        nfds_t count = 0;
+        for (const auto& stream : streams) {
+            if (stream.first->is_open()) {
+                polled.at(count) = stream;
+                fds.at(count++) = {stream.first->get(), POLLIN, 0};
+            }
+        }
+        if (count == 0)
+            return true;
+        int ready = poll(fds.data(), count, milliseconds_until(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        for (nfds_t i = 0; i < count; ++i) {
+            if (fds.at(i).revents == 0)
+                continue;
+            auto [fd, text] = polled.at(i);
+            std::array<char, 4096> buffer{};
+            ssize_t n = read(fd->get(), buffer.data(), buffer.size());
+            if (n > 0)
+                text->append(buffer.data(), static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                fd->reset();
+        }
+    }
+}
+
+std::string ending_of(int status)
+{
+    if (WIFEXITED(status))
+        return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return "signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
+}
+
+// How the child ended; a child still running at the deadline is killed.
+std::string reap(pid_t pid, Clock::time_point deadline)
+{
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (milliseconds_until(deadline) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return "still running at the deadline";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ending_of(status);
+}
+
+std::string read_whole_file(const Fd& file)
+{
+    std::string text;
+    std::array<char, 4096> buffer{};
+    ssize_t n = 0;
+    while ((n = pread(file.get(), buffer.data(), buffer.size(), static_cast<off_t>(text.size()))) >
+           0)
+        text.append(buffer.data(), static_cast<size_t>(n));
+    return text;
+}
+
+}  // namespace
+
+Outcome run(const Setup& setup)
+{
+    Outcome outcome;
+    Plumbing plumbing = plumb(setup);
+    Pipe exec_report = make_pipe();
+    pid_t pid = spawn(setup, plumbing, exec_report.write);
+    if (pid < 0)
+        return outcome;
+    plumbing.child_in.reset();
+    plumbing.child_out.reset();
+    plumbing.child_err.reset();
+    exec_report.write.reset();
+
+    auto deadline = Clock::now() + kDeadline;
+    if (std::string failure = exec_failure(exec_report.read); !failure.empty()) {
+        reap(pid, deadline);
+        outcome.ending = failure;
+        return outcome;
+    }
+    if (!drain(plumbing, outcome, deadline))
+        deadline = Clock::now();  // hung with its output open: kill it now
+    outcome.ending = reap(pid, deadline);
+    if (plumbing.out_file.is_open())
+        outcome.out = read_whole_file(plumbing.out_file);
+    return outcome;
+}
+
+}  // namespace harness

@@ -1,0 +1,43 @@
+# Packages, included from the top level so that cpack runs in the build
+# folder: cpack -G TGZ in a static build, cpack -G DEB in a dynamic one.
+set(FIXEDLINE_MAINTAINER "The fixedline developers <fixedline@example.org>"
+  CACHE STRING "Maintainer named in the .deb package")
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "The fixedline developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write one fixed line of seven bytes")
+set(CPACK_PACKAGE_DESCRIPTION [[
+fixedline writes one fixed line of seven bytes to standard output and exits:
+the capital letters J, E and F, two DEL control characters, a full stop and
+a newline, 4a 45 46 7f 7f 2e 0a in hexadecimal.
+
+It reads no arguments, no environment, no files and no standard input. When
+the line cannot be written, it says so on standard error and exits with
+status 1.]])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Named for the target, which a cross build's toolchain file sets.
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-compress.cmake)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack would name the build machine's architecture; ask Debian's tools for
+# the one the compiler targets.
+set(target_type ${CMAKE_CXX_COMPILER_TARGET})
+if(NOT target_type)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+    OUTPUT_VARIABLE target_type OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+if(target_type AND DPKG_ARCHITECTURE)
+  execute_process(COMMAND ${DPKG_ARCHITECTURE} -t${target_type} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET)
+endif()
+include(CPack)
+

@@ -226,9 +226,23 @@ pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
     return pid;
 }
 
-// Empty once the exec has happened; else why it failed.
-std::string exec_failure(Fd& report)
+int milliseconds_until(Clock::time_point deadline)
 {
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Empty once the exec has happened; else why it failed, or that it had not
+// happened by the deadline.
+std::string exec_failure(Fd& report, Clock::time_point deadline)
+{
+    pollfd ready{report.get(), POLLIN, 0};
+    int polled = 0;
+    while ((polled = poll(&ready, 1, milliseconds_until(deadline))) < 0 && errno == EINTR) {
+    }
+    if (polled == 0)
+        return "not started at the deadline";
     int reason = 0;
     ssize_t n = 0;
     while ((n = read(report.get(), &reason, sizeof reason)) < 0 && errno == EINTR) {
@@ -237,13 +251,6 @@ std::string exec_failure(Fd& report)
     if (n != static_cast<ssize_t>(sizeof reason))
         return "";
     return "cannot run " + kCommand.front() + ": " + std::strerror(reason);
-}
-
-int milliseconds_until(Clock::time_point deadline)
-{
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 // Reads both streams to their end (EIO for a terminal whose other side has
@@ -336,7 +343,7 @@ Outcome run(const Setup& setup)
     exec_report.write.reset();
 
     auto deadline = Clock::now() + kDeadline;
-    if (std::string failure = exec_failure(exec_report.read); !failure.empty()) {
+    if (std::string failure = exec_failure(exec_report.read, deadline); !failure.empty()) {
         reap(pid, deadline);
         outcome.ending = failure;
         return outcome;

@@ -24,6 +24,6 @@ execute_process(COMMAND ${EMULATOR} "${root}/bin/fixedline" COMMAND od -An -tx1
   RESULTS_VARIABLE statuses OUTPUT_VARIABLE bytes ERROR_VARIABLE err)
 string(STRIP "${bytes}" bytes)
 if(NOT statuses STREQUAL "0;0" OR NOT bytes STREQUAL "4a 45 46 7f 7f 2e 0a" OR err)
-  message(FATAL_ERROR "the installed program wrote '${bytes}' and '${err}' on standard \
-error; the program and od ended with '${statuses}'")
+  message(FATAL_ERROR "the installed program wrote '${bytes}' on standard output and \
+'${err}' on standard error; it and od ended with statuses ${statuses}")
 endif()

@@ -40,4 +40,3 @@ if(target_type AND DPKG_ARCHITECTURE)
     ERROR_QUIET)
 endif()
 include(CPack)
-

@@ -1,13 +1,16 @@
 // What another process sees of fixedline under the conditions a caller can
 // set up (arguments, environment, standard input and output, SIGPIPE's
-// disposition): the bytes on standard output and standard error, and how
-// the process ended.
+// disposition, system calls that fail, a memory limit): the bytes on
+// standard output and standard error, and how the process ended.
 
 #include "harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,9 +18,13 @@
 
 namespace {
 
+using harness::Call;
+using harness::FailingCall;
 using harness::Input;
+using harness::MemoryLimit;
 using harness::Outcome;
 using harness::Output;
+using harness::Resource;
 using harness::Setup;
 using harness::Sigpipe;
 
@@ -39,6 +46,8 @@ class Fixedline : public testing::TestWithParam<Case> {};
 
 TEST_P(Fixedline, Run)
 {
+    if (const std::string why = harness::cannot_set_up(GetParam().setup); !why.empty())
+        GTEST_SKIP() << why;
     const Outcome outcome = harness::run(GetParam().setup);
     const Outcome& expected = GetParam().expected;
     EXPECT_EQ(outcome.ending, expected.ending);
@@ -80,11 +89,31 @@ Setup with_output(Output output, Sigpipe sigpipe = Sigpipe::Default)
     return setup;
 }
 
+Setup with_failing(Call call, int error)
+{
+    Setup setup;
+    setup.failing_call = FailingCall{call, error};
+    return setup;
+}
+
 const Outcome kWritten{kLine, "", "exit 0"};
 
-Outcome write_error(const std::string& reason)
+// The reason is the C library's own text for the error.
+std::string diagnostic(int error)
 {
-    return {"", "fixedline: write error: " + reason + "\n", "exit 1"};
+    return "fixedline: write error: " + std::string(std::strerror(error)) + "\n";
+}
+
+Outcome write_error(int error)
+{
+    return {"", diagnostic(error), "exit 1"};
+}
+
+// Written, then lost at close: the line reached the descriptor, but the
+// file system says it did not keep it.
+Outcome close_error(int error)
+{
+    return {kLine, diagnostic(error), "exit 1"};
 }
 
 // Nothing a caller passes in or leaves around changes the line.
@@ -108,17 +137,85 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 // A line that could not be written is reported, never passed off as written.
-INSTANTIATE_TEST_SUITE_P(FailsToWrite, Fixedline,
-                         testing::Values(Case{"FullDevice", with_output(Output::DevFull),
-                                              write_error("No space left on device")},
-                                         Case{"StandardOutputClosed", with_output(Output::Closed),
-                                              write_error("Bad file descriptor")},
-                                         Case{"ReaderGoneSigpipeIgnored",
-                                              with_output(Output::WidowedPipe, Sigpipe::Ignored),
-                                              write_error("Broken pipe")},
-                                         Case{"ReaderGoneSigpipeDefault",
-                                              with_output(Output::WidowedPipe, Sigpipe::Default),
-                                              {"", "", "signal " + std::to_string(SIGPIPE)}}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    FailsToWrite, Fixedline,
+    testing::Values(
+        Case{"FullDevice", with_output(Output::DevFull), write_error(ENOSPC)},
+        Case{"StandardOutputClosed", with_output(Output::Closed), write_error(EBADF)},
+        Case{"ReaderGoneSigpipeIgnored", with_output(Output::WidowedPipe, Sigpipe::Ignored),
+             write_error(EPIPE)},
+        Case{"ReaderGoneSigpipeDefault", with_output(Output::WidowedPipe, Sigpipe::Default),
+             {"", "", "signal " + std::to_string(SIGPIPE)}},
+        Case{"WriteFailsWithIoError", with_failing(Call::Write, EIO), write_error(EIO)},
+        // The C library's stream does not retry, and cannot know whether
+        // part of the line went before the signal: reported, not repeated.
+        Case{"WriteInterrupted", with_failing(Call::Write, EINTR), write_error(EINTR)}),
+    case_name);
+
+// Network and FUSE file systems may report a lost write only at close.
+INSTANTIATE_TEST_SUITE_P(
+    FailsAtClose, Fixedline,
+    testing::Values(Case{"IoError", with_failing(Call::Close, EIO), close_error(EIO)},
+                    Case{"NoSpace", with_failing(Call::Close, ENOSPC), close_error(ENOSPC)},
+                    Case{"QuotaExceeded", with_failing(Call::Close, EDQUOT), close_error(EDQUOT)}),
+    case_name);
+
+// However little memory is left, a failed write is reported once main
+// runs. With less still, the C library's start-up gives up before main:
+// status 127 with its own message, or SIGSEGV.
+struct Sweep {
+    const char* name;
+    Resource resource;
+    std::size_t from;
+    std::size_t to;
+    std::size_t step;
+};
+
+void PrintTo(const Sweep& sweep, std::ostream* os)
+{
+    *os << sweep.name;
+}
+
+class OutOfMemory : public testing::TestWithParam<Sweep> {};
+
+TEST_P(OutOfMemory, ReportsOrFailsBeforeMain)
+{
+    const Sweep& sweep = GetParam();
+    harness::Setup setup = with_output(Output::DevFull);
+    setup.memory_limit = MemoryLimit{sweep.resource, sweep.from};
+    if (const std::string why = harness::cannot_set_up(setup); !why.empty())
+        GTEST_SKIP() << why;
+
+    const Outcome reported = write_error(ENOSPC);
+    int reached_main = 0;
+    for (std::size_t bytes = sweep.from; bytes <= sweep.to; bytes += sweep.step) {
+        setup.memory_limit->bytes = bytes;
+        const Outcome outcome = harness::run(setup);
+        const bool before_main = outcome.out.empty() &&
+                                 (outcome.ending == "exit 127" ||
+                                  outcome.ending == "signal " + std::to_string(SIGSEGV));
+        if (outcome.ending == reported.ending && outcome.out == reported.out &&
+            outcome.err == reported.err)
+            ++reached_main;
+        else
+            EXPECT_TRUE(before_main) << "with " << bytes / 1024 << " KiB: " << outcome.ending
+                                     << ", standard error '" << outcome.err << "'";
+    }
+    // A sweep that never reaches main would show nothing.
+    EXPECT_GT(reached_main, 0) << "no limit up to " << sweep.to / 1024 << " KiB reached main";
+}
+
+std::string sweep_name(const testing::TestParamInfo<Sweep>& info)
+{
+    return info.param.name;
+}
+
+constexpr std::size_t kKiB = 1024;
+INSTANTIATE_TEST_SUITE_P(
+    Limits, OutOfMemory,
+    testing::Values(Sweep{"Data", Resource::Data, 64 * kKiB, 1024 * kKiB, 4 * kKiB},
+                    Sweep{"AddressSpace", Resource::AddressSpace, 1024 * kKiB, 16384 * kKiB,
+                          32 * kKiB}),
+    sweep_name);
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -17,6 +22,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,6 +38,15 @@ namespace {
 
 // The emulator's words, if any, then the program.
 const std::vector<std::string> kCommand{FIXEDLINE_COMMAND};
+
+// g++ says so with a macro, clang++ with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // Long enough for a sanitized or emulated build on a loaded machine; only a
 // hang hits it.
@@ -180,6 +196,72 @@ Plumbing plumb(const Setup& setup)
     return plumbing;
 }
 
+// A seccomp filter that fails one system call on descriptor 1 with an errno
+// and lets every other call through. It serves a test, not a sandbox, so it
+// does not check the architecture.
+using FilterCode = std::array<sock_filter, 6>;
+
+FilterCode filter_for(const FailingCall& failing)
+{
+    const auto number = static_cast<std::uint32_t>(failing.call == Call::Write ? SYS_write : SYS_close);
+    // The descriptor's low 32 bits, wherever the byte order puts them.
+    constexpr auto descriptor = static_cast<std::uint32_t>(
+        offsetof(seccomp_data, args) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0));
+    const std::uint32_t fail =
+        SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(failing.error) & SECCOMP_RET_DATA);
+    return {{
+        {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
+        {BPF_JMP | BPF_JEQ | BPF_K, 0, 3, number},
+        {BPF_LD | BPF_W | BPF_ABS, 0, 0, descriptor},
+        {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, STDOUT_FILENO},
+        {BPF_RET | BPF_K, 0, 0, fail},
+        {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
+    }};
+}
+
+// Async-signal-safe, for the child between fork and exec.
+bool install(FilterCode& code)
+{
+    sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1UL, 0UL, 0UL, 0UL) == 0 &&
+           prctl(PR_SET_SECCOMP, static_cast<unsigned long>(SECCOMP_MODE_FILTER), &program) == 0;
+}
+
+bool limit(const MemoryLimit& memory)
+{
+    const rlimit bytes{memory.bytes, memory.bytes};
+    return setrlimit(memory.resource == Resource::Data ? RLIMIT_DATA : RLIMIT_AS, &bytes) == 0;
+}
+
+// Why no seccomp filter can be installed here (qemu-user refuses them), or
+// empty; asked once, in a child of its own.
+std::string filters_refused()
+{
+    static const std::string why = [] {
+        pid_t pid = fork();
+        if (pid == 0) {
+            FilterCode code = filter_for({Call::Close, EIO});
+            _exit(install(code) ? 0 : errno);
+        }
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid)
+            return std::string("cannot ask whether seccomp filters work: ") + std::strerror(errno);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return std::string();
+        return "this system refuses seccomp filters (" +
+               std::string(WIFEXITED(status) ? std::strerror(WEXITSTATUS(status)) : "no status") +
+               "), as qemu-user does";
+    }();
+    return why;
+}
+
+// What the child reports on the exec-report pipe when it gets no further.
+enum class Step : int { Limit, Filter, Exec };
+struct ChildFailure {
+    Step step;
+    int error;
+};
+
 // A null-terminated array for exec, pointing into texts.
 std::vector<char*> pointers_to(std::vector<std::string>& texts)
 {
@@ -189,8 +271,8 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts)
     return pointers;
 }
 
-// The child reports a failed exec as its errno on a pipe that a successful
-// exec closes.
+// The child reports a step that failed, with its errno, on a pipe that a
+// successful exec closes.
 pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
 {
     std::vector<std::string> arg_text = kCommand;
@@ -202,6 +284,9 @@ pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
 
     const std::array<int, 3> child_fds{plumbing.child_in.get(), plumbing.child_out.get(),
                                        plumbing.child_err.get()};
+    FilterCode filter{};
+    if (setup.failing_call)
+        filter = filter_for(*setup.failing_call);
     pid_t pid = fork();
     if (pid == 0) {
         // Only async-signal-safe calls from here to exec.
@@ -215,10 +300,16 @@ pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
             else
                 close(target);
         }
-        execve(argv[0], argv.data(), child_env);
-        const int reason = errno;
+        ChildFailure failure{Step::Exec, 0};
+        if (setup.memory_limit && !limit(*setup.memory_limit))
+            failure.step = Step::Limit;
+        else if (setup.failing_call && !install(filter))
+            failure.step = Step::Filter;
+        else
+            execve(argv[0], argv.data(), child_env);
+        failure.error = errno;
         // If even this write fails, the missing output shows the fault.
-        [[maybe_unused]] ssize_t reported = write(exec_report.get(), &reason, sizeof reason);
+        [[maybe_unused]] ssize_t reported = write(exec_report.get(), &failure, sizeof failure);
         _exit(127);
     }
     if (pid < 0)
@@ -243,14 +334,23 @@ std::string exec_failure(Fd& report, Clock::time_point deadline)
     }
     if (polled == 0)
         return "not started at the deadline";
-    int reason = 0;
+    ChildFailure failure{};
     ssize_t n = 0;
-    while ((n = read(report.get(), &reason, sizeof reason)) < 0 && errno == EINTR) {
+    while ((n = read(report.get(), &failure, sizeof failure)) < 0 && errno == EINTR) {
     }
     report.reset();
-    if (n != static_cast<ssize_t>(sizeof reason))
+    if (n != static_cast<ssize_t>(sizeof failure))
         return "";
-    return "cannot run " + kCommand.front() + ": " + std::strerror(reason);
+    const char* reason = std::strerror(failure.error);
+    switch (failure.step) {
+    case Step::Limit:
+        return std::string("cannot limit the child's memory: ") + reason;
+    case Step::Filter:
+        return std::string("cannot install the seccomp filter: ") + reason;
+    case Step::Exec:
+        break;
+    }
+    return "cannot run " + kCommand.front() + ": " + reason;
 }
 
 // Reads both streams to their end (EIO for a terminal whose other side has
@@ -328,6 +428,18 @@ std::string read_whole_file(const Fd& file)
 }
 
 }  // namespace
+
+std::string cannot_set_up(const Setup& setup)
+{
+    if (setup.memory_limit && kAddressSanitizer)
+        return "the address sanitizer's runtime needs more memory than the limit leaves";
+    // The emulator, not the program, would run under the limit.
+    if (setup.memory_limit && kCommand.size() > 1)
+        return "under an emulator a memory limit falls on the emulator, not the program";
+    if (setup.failing_call)
+        return filters_refused();
+    return "";
+}
 
 Outcome run(const Setup& setup)
 {

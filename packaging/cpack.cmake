@@ -1,5 +1,5 @@
 # Packages, included from the top level so that cpack runs in the build
-# folder: cpack -G TGZ in a static build, cpack -G DEB in a dynamic one.
+# folder: a .tar.gz of a static build, a .deb of a dynamic one.
 set(FIXEDLINE_MAINTAINER "The fixedline developers <fixedline@example.org>"
   CACHE STRING "Maintainer named in the .deb package")
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
@@ -14,13 +14,26 @@ It reads no arguments, no environment, no files and no standard input. When
 the line cannot be written, it says so on standard error and exits with
 status 1.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# A plain cpack makes the one package that each linkage is for.
+if(FIXEDLINE_STATIC)
+  set(CPACK_GENERATOR TGZ)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+# The source package: the sources, without git's files or any build folder.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" binary_dir "${PROJECT_BINARY_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "^${binary_dir}/")
+# Written to CPack's configuration as they stand, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 # Named for the target, which a cross build's toolchain file sets.
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-compress.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-policy.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -1,6 +1,6 @@
-# cmake --install into a staging DESTDIR under a prefix puts the program and
-# its manual page in place, and the installed program writes the line and
-# exits 0.
+# cmake --install into a staging DESTDIR under a prefix puts the program,
+# its manual page, licence and changelog in place, and the installed program
+# writes the line and exits 0.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DCONFIG=... [-DEMULATOR=...] -P install.cmake
 
 file(REMOVE_RECURSE "${STAGE}")
@@ -13,11 +13,16 @@ if(status)
 endif()
 
 set(root "${STAGE}/opt/fixedline")
-foreach(file bin/fixedline share/man/man1/fixedline.1)
+foreach(file bin/fixedline share/man/man1/fixedline.1 share/doc/fixedline/LICENSE
+    share/doc/fixedline/CHANGELOG)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# Debian's names are for the .deb alone.
+if(EXISTS "${root}/share/doc/fixedline/copyright")
+  message(FATAL_ERROR "installed under Debian's name: share/doc/fixedline/copyright")
+endif()
 
 # One status for each command of the pipe: the program's own, then od's.
 execute_process(COMMAND ${EMULATOR} "${root}/bin/fixedline" COMMAND od -An -tx1

@@ -1,6 +1,12 @@
-# The manual page lints clean: mandoc at warning level and groff with all
-# warnings, each with no output and a zero status.
-#   cmake -DMANUAL=fixedline.1 -P lint-manual.cmake
+# The manual page names the project's version in its footer, and lints
+# clean: mandoc at warning level and groff with all warnings, each with no
+# output and a zero status.
+#   cmake -DMANUAL=fixedline.1 -DVERSION=... -P lint-manual.cmake
+file(STRINGS "${MANUAL}" footer REGEX "^\\.Os")
+if(NOT footer STREQUAL ".Os fixedline ${VERSION}")
+  message(FATAL_ERROR "the manual page's footer is '${footer}', not '.Os fixedline ${VERSION}'")
+endif()
+
 foreach(tool mandoc groff)
   find_program(${tool}_path ${tool})
   if(NOT ${tool}_path)

@@ -9,10 +9,10 @@
 
 int main()
 {
-    char c1 = 74;
-    char c2 = 69;
-    char c3 = 70;
-    char c4 = 127;
+    const char c1 = 74;
+    const char c2 = 69;
+    const char c3 = 70;
+    const char c4 = 127;
 
     std::cout << c1 << c2 << c3 << c4 << c4 << "." << std::endl;
 

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <ostream>

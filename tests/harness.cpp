@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/bpf_common.h>
 #include <linux/filter.h>
+#include <linux/prctl.h>
 #include <linux/seccomp.h>
 #include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -21,10 +25,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -41,9 +43,14 @@ const std::vector<std::string> kCommand{FIXEDLINE_COMMAND};
 
 // g++ says so with a macro, clang++ with a feature.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+#define HARNESS_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+#define HARNESS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef HARNESS_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
@@ -238,7 +245,7 @@ bool limit(const MemoryLimit& memory)
 std::string filters_refused()
 {
     static const std::string why = [] {
-        pid_t pid = fork();
+        const pid_t pid = fork();
         if (pid == 0) {
             FilterCode code = filter_for({Call::Close, EIO});
             _exit(install(code) ? 0 : errno);
@@ -256,7 +263,7 @@ std::string filters_refused()
 }
 
 // What the child reports on the exec-report pipe when it gets no further.
-enum class Step : int { Limit, Filter, Exec };
+enum class Step : std::uint8_t { Limit, Filter, Exec };
 struct ChildFailure {
     Step step;
     int error;
@@ -266,8 +273,9 @@ struct ChildFailure {
 std::vector<char*> pointers_to(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers(texts.size() + 1, nullptr);
-    std::transform(texts.begin(), texts.end(), pointers.begin(),
-                   [](std::string& text) { return text.data(); });
+    // cppcheck-suppress constParameterReference ; exec takes char*, which const data() is not
+    const auto pointer_to = [](std::string& text) { return text.data(); };
+    std::transform(texts.begin(), texts.end(), pointers.begin(), pointer_to);
     return pointers;
 }
 
@@ -287,7 +295,7 @@ pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
     FilterCode filter{};
     if (setup.failing_call)
         filter = filter_for(*setup.failing_call);
-    pid_t pid = fork();
+    const pid_t pid = fork();
     if (pid == 0) {
         // Only async-signal-safe calls from here to exec.
         (void)signal(SIGPIPE, setup.sigpipe == Sigpipe::Ignored ? SIG_IGN : SIG_DFL);
@@ -309,7 +317,7 @@ pid_t spawn(const Setup& setup, const Plumbing& plumbing, const Fd& exec_report)
             execve(argv[0], argv.data(), child_env);
         failure.error = errno;
         // If even this write fails, the missing output shows the fault.
-        [[maybe_unused]] ssize_t reported = write(exec_report.get(), &failure, sizeof failure);
+        [[maybe_unused]] const ssize_t reported = write(exec_report.get(), &failure, sizeof failure);
         _exit(127);
     }
     if (pid < 0)
@@ -373,7 +381,7 @@ bool drain(Plumbing& plumbing, Outcome& outcome, Clock::time_point deadline)
         }
         if (count == 0)
             return true;
-        int ready = poll(fds.data(), count, milliseconds_until(deadline));
+        const int ready = poll(fds.data(), count, milliseconds_until(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
@@ -383,7 +391,7 @@ bool drain(Plumbing& plumbing, Outcome& outcome, Clock::time_point deadline)
                 continue;
             auto [fd, text] = polled.at(i);
             std::array<char, 4096> buffer{};
-            ssize_t n = read(fd->get(), buffer.data(), buffer.size());
+            const ssize_t n = read(fd->get(), buffer.data(), buffer.size());
             if (n > 0)
                 text->append(buffer.data(), static_cast<size_t>(n));
             else if (n == 0 || errno != EINTR)
@@ -446,7 +454,7 @@ Outcome run(const Setup& setup)
     Outcome outcome;
     Plumbing plumbing = plumb(setup);
     Pipe exec_report = make_pipe();
-    pid_t pid = spawn(setup, plumbing, exec_report.write);
+    const pid_t pid = spawn(setup, plumbing, exec_report.write);
     if (pid < 0)
         return outcome;
     plumbing.child_in.reset();
@@ -455,7 +463,7 @@ Outcome run(const Setup& setup)
     exec_report.write.reset();
 
     auto deadline = Clock::now() + kDeadline;
-    if (std::string failure = exec_failure(exec_report.read, deadline); !failure.empty()) {
+    if (const std::string failure = exec_failure(exec_report.read, deadline); !failure.empty()) {
         reap(pid, deadline);
         outcome.ending = failure;
         return outcome;

@@ -1,7 +1,7 @@
 # Checks, with readelf, the hardening that shows in the built program and
 # its object file.
-#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCONTROL_FLOW=x86|aarch64|none
-#         -P check-elf.cmake
+#   cmake -DPROGRAM=... -DOBJECT=... -DLINKAGE=static|static-pie|dynamic
+#         -DCONTROL_FLOW=x86|aarch64|none -P check-elf.cmake
 function(readelf into)
   execute_process(COMMAND readelf -W ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE err)
@@ -25,7 +25,10 @@ macro(expect text regex what)
 endmacro()
 
 expect(segments "GNU_RELRO" "RELRO: a GNU_RELRO segment")
-expect(segments "GNU_STACK[^\n]* RW  0x" "a non-executable stack (GNU_STACK without E)")
+# Flags RW, not RWE, whatever alignment follows (GNU ld prints 0x10, lld 0).
+set(number "0x[0-9a-f]+ +")
+expect(segments "GNU_STACK +${number}${number}${number}${number}${number}RW "
+  "a non-executable stack (GNU_STACK without E)")
 expect(symbols "UND __stack_chk_fail" "the stack protector in main (__stack_chk_fail)")
 if(CONTROL_FLOW STREQUAL "x86")
   expect(notes "x86 feature: IBT, SHSTK" "control-flow protection (IBT and SHSTK notes)")
@@ -34,12 +37,14 @@ elseif(CONTROL_FLOW STREQUAL "aarch64")
 else()
   message("NOTE: no control-flow protection checked: the target or compiler has none")
 endif()
-if(STATIC)
-  expect(header "Type: +EXEC" "a static executable (type EXEC)")
-  expect(dynamic "no dynamic section" "no dynamic section")
+if(LINKAGE MATCHES "^static")
   if(segments MATCHES "INTERP")
     string(APPEND missing "\n  no program interpreter")
   endif()
+endif()
+if(LINKAGE STREQUAL "static")
+  expect(header "Type: +EXEC" "a static executable (type EXEC)")
+  expect(dynamic "no dynamic section" "no dynamic section")
 else()
   expect(header "Type: +DYN" "position independence (type DYN)")
   expect(dynamic "FLAGS_1[^\n]*PIE" "position independence (FLAGS_1 PIE)")

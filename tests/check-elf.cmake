@@ -1,7 +1,7 @@
 # Checks, with readelf, the hardening that shows in the built program and
 # its object file.
-#   cmake -DPROGRAM=... -DOBJECT=... -DLINKAGE=static|static-pie|dynamic
-#         -DCONTROL_FLOW=x86|aarch64|none -P check-elf.cmake
+#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCONTROL_FLOW=x86|aarch64|none
+#         -P check-elf.cmake
 function(readelf into)
   execute_process(COMMAND readelf -W ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE err)
@@ -37,14 +37,12 @@ elseif(CONTROL_FLOW STREQUAL "aarch64")
 else()
   message("NOTE: no control-flow protection checked: the target or compiler has none")
 endif()
-if(LINKAGE MATCHES "^static")
+if(STATIC)
+  expect(header "Type: +EXEC" "a static executable (type EXEC)")
+  expect(dynamic "no dynamic section" "no dynamic section")
   if(segments MATCHES "INTERP")
     string(APPEND missing "\n  no program interpreter")
   endif()
-endif()
-if(LINKAGE STREQUAL "static")
-  expect(header "Type: +EXEC" "a static executable (type EXEC)")
-  expect(dynamic "no dynamic section" "no dynamic section")
 else()
   expect(header "Type: +DYN" "position independence (type DYN)")
   expect(dynamic "FLAGS_1[^\n]*PIE" "position independence (FLAGS_1 PIE)")

@@ -27,8 +27,12 @@ string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" binary_dir "${PROJECT_BINARY_
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "^${binary_dir}/")
 # Written to CPack's configuration as they stand, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
-# Named for the target, which a cross build's toolchain file sets.
+# Named for the target, which a cross build's toolchain file sets: the
+# compiler's target triple where one is given (as Zig's toolchain gives).
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
+if(CMAKE_CXX_COMPILER_TARGET)
+  set(system ${CMAKE_CXX_COMPILER_TARGET})
+endif()
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -1,7 +1,7 @@
 # Checks, with readelf, the hardening that shows in the built program and
 # its object file.
 #   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCONTROL_FLOW=x86|aarch64|none
-#         -P check-elf.cmake
+#         -DPROCESSOR=${CMAKE_SYSTEM_PROCESSOR} -P check-elf.cmake
 function(readelf into)
   execute_process(COMMAND readelf -W ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE err)
@@ -36,6 +36,23 @@ elseif(CONTROL_FLOW STREQUAL "aarch64")
   expect(notes "AArch64 feature: BTI, PAC" "control-flow protection (BTI and PAC notes)")
 else()
   message("NOTE: no control-flow protection checked: the target or compiler has none")
+endif()
+# The machine and byte order of the target, as readelf names them.
+set(machines x86_64 "X86-64" aarch64 "AArch64" arm "ARM" i686 "Intel 80386"
+  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390")
+list(FIND machines "${PROCESSOR}" at)
+math(EXPR odd "${at} % 2")
+if(at GREATER_EQUAL 0 AND odd EQUAL 0)
+  math(EXPR at "${at} + 1")
+  list(GET machines ${at} machine)
+  expect(header "Machine: +[^\n]*${machine}" "a program for ${PROCESSOR} (${machine})")
+  set(order "little endian")
+  if(PROCESSOR STREQUAL "s390x")
+    set(order "big endian")
+  endif()
+  expect(header "Data: +[^\n]*${order}" "the byte order of ${PROCESSOR} (${order})")
+else()
+  message("NOTE: no machine checked: the check knows none for ${PROCESSOR}")
 endif()
 if(STATIC)
   expect(header "Type: +EXEC" "a static executable (type EXEC)")

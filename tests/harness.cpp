@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <linux/bpf_common.h>
 #include <linux/filter.h>
-#include <linux/prctl.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
@@ -203,14 +202,17 @@ Plumbing plumb(const Setup& setup)
     return plumbing;
 }
 
-// A seccomp filter that fails one system call on descriptor 1 with an errno
-// and lets every other call through. It serves a test, not a sandbox, so it
-// does not check the architecture.
-using FilterCode = std::array<sock_filter, 6>;
+// A seccomp filter that fails a system call on descriptor 1 with an errno
+// and lets every other call through. A write is write(2) or writev(2),
+// which musl's stdio uses. It serves a test, not a sandbox, so it does not
+// check the architecture.
+using FilterCode = std::array<sock_filter, 7>;
 
 FilterCode filter_for(const FailingCall& failing)
 {
-    const auto number = static_cast<std::uint32_t>(failing.call == Call::Write ? SYS_write : SYS_close);
+    const bool write = failing.call == Call::Write;
+    const auto number = static_cast<std::uint32_t>(write ? SYS_write : SYS_close);
+    const auto other_number = static_cast<std::uint32_t>(write ? SYS_writev : SYS_close);
     // The descriptor's low 32 bits, wherever the byte order puts them.
     constexpr auto descriptor = static_cast<std::uint32_t>(
         offsetof(seccomp_data, args) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0));
@@ -218,7 +220,8 @@ FilterCode filter_for(const FailingCall& failing)
         SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(failing.error) & SECCOMP_RET_DATA);
     return {{
         {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
-        {BPF_JMP | BPF_JEQ | BPF_K, 0, 3, number},
+        {BPF_JMP | BPF_JEQ | BPF_K, 1, 0, number},
+        {BPF_JMP | BPF_JEQ | BPF_K, 0, 3, other_number},
         {BPF_LD | BPF_W | BPF_ABS, 0, 0, descriptor},
         {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, STDOUT_FILENO},
         {BPF_RET | BPF_K, 0, 0, fail},

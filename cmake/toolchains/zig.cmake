@@ -1,7 +1,7 @@
 # Static builds with Zig's toolchain: `zig c++` is clang with LLVM's libc++
 # and musl built in, for many targets from one install. The tests of a
 # foreign target run under qemu-user (qemu-user-static).
-#   cmake -S . -B build-musl -DCMAKE_TOOLCHAIN_FILE=cmake/zig.cmake \
+#   cmake -S . -B build-musl -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/zig.cmake \
 #     [-DFIXEDLINE_ZIG_TARGET=aarch64-linux-musl] [-DZIG=/path/to/zig]
 # Zig comes from its own release, or from PyPI: pip install ziglang.
 set(FIXEDLINE_ZIG_TARGET x86_64-linux-musl CACHE STRING "The target, as Zig names it")
@@ -30,7 +30,7 @@ set(processors x86_64 x86_64 aarch64 aarch64 arm arm x86 i686 powerpc64le ppc64l
 list(FIND processors "${zig_arch}" at)
 math(EXPR odd "${at} % 2")
 if(at LESS 0 OR odd EQUAL 1)
-  message(FATAL_ERROR "cmake/zig.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
+  message(FATAL_ERROR "cmake/toolchains/zig.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
 endif()
 math(EXPR at "${at} + 1")
 list(GET processors ${at} processor)

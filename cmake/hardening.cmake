@@ -1,0 +1,51 @@
+# Hardening, as distributions build: stack protector, fortified calls in
+# optimized builds, control-flow protection as the target has it, and a
+# read-only GOT after start with a non-executable stack.
+# fixedline_control_flow names the protection, for the ELF check.
+include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
+include(CheckPIESupported)
+
+# Where a target asks for position independence (the dynamic build), link
+# it as a PIE.
+check_pie_supported()
+
+add_library(fixedline_hardening INTERFACE)
+check_cxx_compiler_flag(-fstack-protector-strong have_stack_protector)
+set(fixedline_control_flow none)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+  check_cxx_compiler_flag(-fcf-protection have_cf_protection)
+  if(have_cf_protection)
+    set(fixedline_control_flow x86)
+    target_compile_options(fixedline_hardening INTERFACE -fcf-protection)
+  endif()
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  check_cxx_compiler_flag(-mbranch-protection=standard have_branch_protection)
+  if(have_branch_protection)
+    set(fixedline_control_flow aarch64)
+    target_compile_options(fixedline_hardening INTERFACE -mbranch-protection=standard)
+  endif()
+endif()
+if(fixedline_control_flow STREQUAL "none")
+  message(STATUS "No control-flow protection for ${CMAKE_SYSTEM_PROCESSOR} with this compiler")
+endif()
+target_compile_options(fixedline_hardening INTERFACE
+  $<$<BOOL:${have_stack_protector}>:-fstack-protector-strong>)
+
+# Fortified calls at level 2, unless the compiler (as Ubuntu's does) or the
+# flags given (as a distribution's may, at level 3) set a level already:
+# add to those, never lower them.
+unset(fortify_preset CACHE)  # asked anew: the answer changes with the flags
+set(CMAKE_REQUIRED_FLAGS -O2)
+check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE\n#error\n#endif\nint main() {}\n"
+  fortify_preset)
+unset(CMAKE_REQUIRED_FLAGS)
+set(optimized_flags
+  "${CMAKE_CXX_FLAGS_RELEASE} ${CMAKE_CXX_FLAGS_RELWITHDEBINFO} ${CMAKE_CXX_FLAGS_MINSIZEREL}")
+if(NOT fortify_preset AND NOT optimized_flags MATCHES "_FORTIFY_SOURCE")
+  target_compile_definitions(fixedline_hardening INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+endif()
+
+target_link_options(fixedline_hardening INTERFACE
+  LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)

@@ -1,0 +1,39 @@
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+
+# A static build's start-up touches some 90 KB of code and data scattered
+# over 1.3 MB, and a page fault on a file costs more than the code run.
+# lld puts what one run touches together, in the order of
+# link-order/LIBRARY.txt (see link-order/record): a third fewer faults on
+# the code, 5-10% faster.
+# Which C++ library: the link order, and what the tests say of GoogleTest,
+# follow it.
+check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"
+  fixedline_libcxx)
+if(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
+  if(fixedline_libcxx)
+    set(link_order ${PROJECT_SOURCE_DIR}/link-order/libc++.txt)
+  else()
+    set(link_order ${PROJECT_SOURCE_DIR}/link-order/libstdc++.txt)
+  endif()
+  # --no-rosegment: read-only data in the code's segment, as
+  # -z noseparate-code does for the default linker (static-link.cmake).
+  set(lld_options -fuse-ld=lld LINKER:--no-rosegment)
+  if(EXISTS ${link_order})
+    list(APPEND lld_options LINKER:--symbol-ordering-file=${link_order}
+      LINKER:--no-warn-symbol-ordering)
+  endif()
+  unset(fixedline_have_lld CACHE)  # asked anew: lld may have come since
+  check_linker_flag(CXX "${lld_options}" fixedline_have_lld)
+  if(fixedline_have_lld)
+    target_link_options(fixedline_static_link INTERFACE ${lld_options})
+    if(EXISTS ${link_order})
+      set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
+    endif()
+  else()
+    message(NOTICE "${CMAKE_CXX_COMPILER} cannot link with lld and a symbol ordering file "
+      "(-fuse-ld=lld -Wl,--symbol-ordering-file), so fixedline is linked in the libraries' own "
+      "order: its start-up faults in more pages and is 5-10% slower. Install lld (on Debian, "
+      "the package lld) for the faster build.")
+  endif()
+endif()

@@ -1,6 +1,7 @@
 # Cross build for 64-bit Arm Linux with Debian's cross compiler
 # (g++-aarch64-linux-gnu). The tests run the programs under qemu-user
 # (qemu-user-static).
+# The presets arm64 and arm64-dynamic use it (BUILDING.md); by hand:
 #   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

@@ -1,6 +1,7 @@
 # Static builds with Zig's toolchain: `zig c++` is clang with LLVM's libc++
 # and musl built in, for many targets from one install. The tests of a
 # foreign target run under qemu-user (qemu-user-static).
+# The presets musl-ARCH use it (BUILDING.md); by hand:
 #   cmake -S . -B build-musl -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/zig.cmake \
 #     [-DFIXEDLINE_ZIG_TARGET=aarch64-linux-musl] [-DZIG=/path/to/zig]
 # Zig comes from its own release, or from PyPI: pip install ziglang.

@@ -24,30 +24,46 @@ endif()
 # a frame through the PT_GNU_EH_FRAME header when an exception needs it,
 # as in any dynamic program. The test static_link_unwinds shows that
 # exceptions still work.
+# Only that one file changes: the compiler keeps its own link line (gcrt1.o
+# for -pg, crtfastmath.o for -ffast-math, the libraries before crtend.o),
+# and finds crtbeginT.o first in a folder of the build's own (-B), where it
+# is the compiler's crtbegin.o for the flags in use (-m32, --target,
+# --sysroot pick another).
 if(FIXEDLINE_STATIC)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_eh.a
-    OUTPUT_VARIABLE unwinder OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  set(start_file_flags "${CMAKE_CXX_COMPILER_ARG1} ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+  if(CMAKE_BUILD_TYPE)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    string(APPEND start_file_flags
+      " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+  endif()
+  separate_arguments(start_file_flags UNIX_COMMAND "${start_file_flags}")
+  if(CMAKE_CXX_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
+    list(APPEND start_file_flags "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
+  endif()
+  if(CMAKE_SYSROOT AND CMAKE_CXX_COMPILE_OPTIONS_SYSROOT)
+    list(APPEND start_file_flags "${CMAKE_CXX_COMPILE_OPTIONS_SYSROOT}${CMAKE_SYSROOT}")
+  endif()
+  function(compiler_file into name)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${start_file_flags} -print-file-name=${name}
+      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT (IS_ABSOLUTE "${path}" AND EXISTS "${path}"))
+      set(path "")
+    endif()
+    set(${into} "${path}" PARENT_SCOPE)
+  endfunction()
+
+  compiler_file(unwinder libgcc_eh.a)
   set(unwinder_symbols "")
-  if(IS_ABSOLUTE "${unwinder}" AND EXISTS "${unwinder}" AND CMAKE_NM)
+  if(unwinder AND CMAKE_NM)
     execute_process(COMMAND ${CMAKE_NM} "${unwinder}" OUTPUT_VARIABLE unwinder_symbols ERROR_QUIET)
   endif()
   if(unwinder_symbols MATCHES " btree_insert")
-    set(start_files "")
-    foreach(file crt1.o crti.o crtbegin.o crtend.o crtn.o)
-      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${file}
-        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
-        list(APPEND start_files "${path}")
-      endif()
-    endforeach()
-    list(LENGTH start_files found)
-    if(found EQUAL 5)
+    compiler_file(crtbegin crtbegin.o)
+    if(crtbegin)
       message(STATUS "The static start file registers the unwind tables eagerly: linking with crtbegin.o")
-      list(GET start_files 0 1 2 first)
-      list(GET start_files 3 4 last)
-      target_link_options(fixedline_static_link INTERFACE -nostartfiles LINKER:--eh-frame-hdr
-        ${first})
-      target_link_libraries(fixedline_static_link INTERFACE ${last})
+      set(start_files ${PROJECT_BINARY_DIR}/start-files)
+      configure_file(${crtbegin} ${start_files}/crtbeginT.o COPYONLY)
+      target_link_options(fixedline_static_link INTERFACE -B${start_files}/ LINKER:--eh-frame-hdr)
     else()
       message(NOTICE "The static start file registers the unwind tables eagerly, and "
         "${CMAKE_CXX_COMPILER} names no crtbegin.o to link instead: start-up is slower")

@@ -23,17 +23,28 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
     list(APPEND lld_options LINKER:--symbol-ordering-file=${link_order}
       LINKER:--no-warn-symbol-ordering)
   endif()
-  unset(fixedline_have_lld CACHE)  # asked anew: lld may have come since
+  # Asked anew, since lld may have come since, and of objects compiled as
+  # the program's are: lld cannot read GCC's link-time optimization objects.
+  unset(fixedline_have_lld CACHE)
+  if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+    list(JOIN CMAKE_CXX_COMPILE_OPTIONS_IPO " " CMAKE_REQUIRED_FLAGS)
+  endif()
   check_linker_flag(CXX "${lld_options}" fixedline_have_lld)
+  unset(CMAKE_REQUIRED_FLAGS)
   if(fixedline_have_lld)
     target_link_options(fixedline_static_link INTERFACE ${lld_options})
     if(EXISTS ${link_order})
       set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
     endif()
   else()
+    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+      set(remedy "With CMAKE_INTERPROCEDURAL_OPTIMIZATION, this needs a compiler whose "
+        "link-time objects lld reads (clang++), or lld installed (on Debian, the package lld).")
+    else()
+      set(remedy "Install lld (on Debian, the package lld) for the faster build.")
+    endif()
     message(NOTICE "${CMAKE_CXX_COMPILER} cannot link with lld and a symbol ordering file "
-      "(-fuse-ld=lld -Wl,--symbol-ordering-file), so fixedline is linked in the libraries' own "
-      "order: its start-up faults in more pages and is 5-10% slower. Install lld (on Debian, "
-      "the package lld) for the faster build.")
+      "(-fuse-ld=lld -Wl,--symbol-ordering-file) here, so fixedline is linked in the libraries' "
+      "own order: its start-up faults in more pages and is 5-10% slower. " ${remedy})
   endif()
 endif()

@@ -23,13 +23,17 @@ endif()
 # The source package: the sources, without git's files or any build folder.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+# Anchored to the checkout, which may itself lie below a folder build... (as
+# on Debian's build daemons).
+string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
 string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" binary_dir "${PROJECT_BINARY_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "^${binary_dir}/")
+set(CPACK_SOURCE_IGNORE_FILES "^${source_dir}/\\.git/" "^${source_dir}/\\.git$"
+  "^${source_dir}/build[^/]*/" "^${binary_dir}/")
 # Written to CPack's configuration as they stand, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
 # Named for the target, which a cross build's toolchain file sets: the
 # compiler's target triple where one is given (as Zig's toolchain gives).
-string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${fixedline_processor}" system)
 if(CMAKE_CXX_COMPILER_TARGET)
   set(system ${CMAKE_CXX_COMPILER_TARGET})
 endif()

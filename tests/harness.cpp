@@ -40,19 +40,9 @@ namespace {
 // The emulator's words, if any, then the program.
 const std::vector<std::string> kCommand{FIXEDLINE_COMMAND};
 
-// g++ says so with a macro, clang++ with a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define HARNESS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HARNESS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef HARNESS_ADDRESS_SANITIZER
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+// Whether the program is built with a sanitizer, whose runtime needs memory
+// of its own before main (the build says, from its flags).
+constexpr bool kSanitized = FIXEDLINE_SANITIZED != 0;
 
 // Long enough for a sanitized or emulated build on a loaded machine; only a
 // hang hits it.
@@ -132,6 +122,29 @@ struct Plumbing {
     Fd err_read;
     Fd held_open;  // the silent pipe's write end, open until the child ends
 };
+
+// Why this system gives no pseudo-terminal (a chroot without /dev/pts), or
+// empty.
+std::string terminals_missing()
+{
+    static const std::string why = [] {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0)
+            return std::string("this system gives no pseudo-terminal (posix_openpt: ") +
+                   std::strerror(errno) + ")";
+        std::string missing;
+        int terminal = -1;
+        if (grantpt(master) != 0 || unlockpt(master) != 0 ||
+            (terminal = open(ptsname(master), O_RDWR | O_NOCTTY)) < 0)
+            missing = std::string("this system gives no pseudo-terminal (") +
+                      std::strerror(errno) + ")";
+        if (terminal >= 0)
+            close(terminal);
+        close(master);
+        return missing;
+    }();
+    return why;
+}
 
 void open_terminal(Plumbing& plumbing)
 {
@@ -442,13 +455,15 @@ std::string read_whole_file(const Fd& file)
 
 std::string cannot_set_up(const Setup& setup)
 {
-    if (setup.memory_limit && kAddressSanitizer)
-        return "the address sanitizer's runtime needs more memory than the limit leaves";
+    if (setup.memory_limit && kSanitized)
+        return "a sanitizer's runtime needs more memory than the limit leaves";
     // The emulator, not the program, would run under the limit.
     if (setup.memory_limit && kCommand.size() > 1)
         return "under an emulator a memory limit falls on the emulator, not the program";
     if (setup.failing_call)
         return filters_refused();
+    if (setup.output == Output::Terminal)
+        return terminals_missing();
     return "";
 }
 

@@ -41,7 +41,8 @@ else()
   set(why "No GoogleTest is installed for this target")
 endif()
 
-if(NOT EXISTS "${FIXEDLINE_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt")
+set(source ${FIXEDLINE_GOOGLETEST_SOURCE}/googletest)
+if(NOT EXISTS "${source}/src/gtest-all.cc")
   set(googletest_unusable "${why}, and there is no GoogleTest source in \
 ${FIXEDLINE_GOOGLETEST_SOURCE}, so the tests cannot be built: install GoogleTest \
 (on Debian, the package libgtest-dev, for a cross build libgtest-dev:ARCH) or its \
@@ -52,13 +53,14 @@ source (the package googletest), or name a source folder with \
 endif()
 
 message(STATUS "${why}: building GoogleTest from ${FIXEDLINE_GOOGLETEST_SOURCE}")
-# Only what the tests link, and nothing of it installed with the program.
-# GoogleTest's own cmake_minimum_required leaves option() free to override
-# these unless told otherwise.
-set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
-set(BUILD_GMOCK OFF)
-set(INSTALL_GTEST OFF)
-set(gtest_force_shared_crt OFF)
-add_subdirectory("${FIXEDLINE_GOOGLETEST_SOURCE}" "${CMAKE_CURRENT_BINARY_DIR}/googletest"
-  EXCLUDE_FROM_ALL)
-set(googletest_main gtest_main)
+# Its two sources as a library of this build, not GoogleTest's own project:
+# that one also enables C, whose compiler need not match the C++ build's
+# flags (-m32, -stdlib=libc++), and installs itself with the program.
+find_package(Threads REQUIRED)
+add_library(googletest_main STATIC EXCLUDE_FROM_ALL
+  ${source}/src/gtest-all.cc ${source}/src/gtest_main.cc)
+target_include_directories(googletest_main SYSTEM PUBLIC ${source}/include)
+target_include_directories(googletest_main PRIVATE ${source})
+target_compile_features(googletest_main PUBLIC cxx_std_14)
+target_link_libraries(googletest_main PUBLIC Threads::Threads)
+set(googletest_main googletest_main)

@@ -46,18 +46,30 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# CPack would name the build machine's architecture; ask Debian's tools for
-# the one the compiler targets.
-set(target_type ${CMAKE_CXX_COMPILER_TARGET})
-if(NOT target_type)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
-    OUTPUT_VARIABLE target_type OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+# A static program depends on nothing; lintian's statically-linked-binary
+# is overridden in its package, as the package's whole point.
+if(FIXEDLINE_STATIC)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-find_program(DPKG_ARCHITECTURE dpkg-architecture)
-if(target_type AND DPKG_ARCHITECTURE)
-  execute_process(COMMAND ${DPKG_ARCHITECTURE} -t${target_type} -qDEB_HOST_ARCH
-    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
-    ERROR_QUIET)
+set(CPACK_FIXEDLINE_STATIC ${FIXEDLINE_STATIC})  # for deb-policy.cmake
+# CPack would name the build machine's architecture: take the target's,
+# where the build knows it (Zig's targets are not Debian's names), else ask
+# Debian's tools for the one the compiler targets.
+if(fixedline_debian_arch)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${fixedline_debian_arch})
+else()
+  set(target_type ${CMAKE_CXX_COMPILER_TARGET})
+  if(NOT target_type)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+      OUTPUT_VARIABLE target_type OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(target_type AND DPKG_ARCHITECTURE)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t${target_type} -qDEB_HOST_ARCH
+      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET)
+  endif()
 endif()
 include(CPack)

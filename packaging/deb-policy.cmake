@@ -1,6 +1,7 @@
 # Run by CPack before it packs. A .deb names its licence and changelog as
 # Debian's policy asks, and gzips its manual pages and changelog at maximum
-# compression without a timestamp.
+# compression without a timestamp; a static program's .deb says to lintian
+# why it is static.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -23,3 +24,10 @@ foreach(file IN LISTS files)
     message(FATAL_ERROR "gzip -9n ${file} failed")
   endif()
 endforeach()
+
+if(CPACK_FIXEDLINE_STATIC)
+  file(GLOB share LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share")
+  file(MAKE_DIRECTORY "${share}/lintian/overrides")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
+    "${share}/lintian/overrides/fixedline" COPYONLY)
+endif()

@@ -39,7 +39,7 @@ else()
 endif()
 # The machine and byte order of the target, as readelf names them.
 set(machines x86_64 "X86-64" aarch64 "AArch64" arm "ARM" i686 "Intel 80386"
-  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390")
+  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390" mips64el "MIPS R3000")
 list(FIND machines "${PROCESSOR}" at)
 math(EXPR odd "${at} % 2")
 if(at GREATER_EQUAL 0 AND odd EQUAL 0)

@@ -24,17 +24,24 @@ if(NOT ZIG)
 endif()
 
 string(REGEX MATCH "^[^-]+" zig_arch "${FIXEDLINE_ZIG_TARGET}")
-# CMake's names for the processors, which the build's hardening and the
-# packages' names follow.
-set(processors x86_64 x86_64 aarch64 aarch64 arm arm x86 i686 powerpc64le ppc64le
-  riscv64 riscv64 s390x s390x)
+# For each of Zig's processors: CMake's name, which the build's hardening,
+# the ELF check and the .tar.gz's name follow, and Debian's architecture,
+# which the .deb's name and control file give.
+set(processors x86_64 x86_64 amd64 aarch64 aarch64 arm64 arm arm armhf x86 i686 i386
+  powerpc64le ppc64le ppc64el riscv64 riscv64 riscv64 s390x s390x s390x
+  mips64el mips64el mips64el)
 list(FIND processors "${zig_arch}" at)
-math(EXPR odd "${at} % 2")
-if(at LESS 0 OR odd EQUAL 1)
+math(EXPR column "${at} % 3")
+if(at LESS 0 OR NOT column EQUAL 0)
   message(FATAL_ERROR "cmake/toolchains/zig.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
 endif()
 math(EXPR at "${at} + 1")
 list(GET processors ${at} processor)
+math(EXPR at "${at} + 1")
+list(GET processors ${at} fixedline_debian_arch)
+if(zig_arch STREQUAL "arm" AND NOT FIXEDLINE_ZIG_TARGET MATCHES "hf$")
+  set(fixedline_debian_arch armel)  # soft float
+endif()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})

@@ -48,6 +48,13 @@ set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_CXX_COMPILER "${ZIG}")
 set(CMAKE_CXX_COMPILER_ARG1 c++)
 set(CMAKE_CXX_COMPILER_TARGET ${FIXEDLINE_ZIG_TARGET})
+# For a static mips64 program Zig asks clang for -fno-PIC, which clang
+# ignores with a warning, since N64 code is position independent whatever
+# the flag: that warning is Zig's, not the build's, and must not break a
+# build that makes warnings errors.
+if(zig_arch MATCHES "^mips64")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-option-ignored")
+endif()
 # Zig's own archiver, which knows every target's objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "\"${ZIG}\" ar qc <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "\"${ZIG}\" ar q <TARGET> <LINK_FLAGS> <OBJECTS>")

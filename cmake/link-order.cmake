@@ -35,6 +35,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
     target_link_options(fixedline_static_link INTERFACE ${lld_options})
     if(EXISTS ${link_order})
       set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
+      set(fixedline_link_order ${link_order})
     endif()
   else()
     if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
@@ -48,3 +49,18 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
       "own order: its start-up faults in more pages and is 5-10% slower. " ${remedy})
   endif()
 endif()
+
+# After the link, how many of the order's entries the program holds, with a
+# warning below the share that link-order/record prints for a current order:
+# some entries are always missing, since each order merges the traces of
+# Debian 12 and 13, whose libraries name some functions differently.
+set(fixedline_link_order_least 90)
+function(fixedline_count_link_order target)
+  if(fixedline_link_order)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DORDER=${fixedline_link_order}
+        -DNM=${CMAKE_NM} -DLEAST=${fixedline_link_order_least}
+        -P ${PROJECT_SOURCE_DIR}/cmake/count-link-order.cmake
+      VERBATIM)
+  endif()
+endfunction()

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
              write_error(EPIPE)},
         Case{"ReaderGoneSigpipeDefault", with_output(Output::WidowedPipe, Sigpipe::Default),
              {"", "", "signal " + std::to_string(SIGPIPE)}},
+        // The C library's stream does not wait for room.
+        Case{"FullPipeNonBlocking", with_output(Output::FullNonBlockingPipe), write_error(EAGAIN)},
         Case{"WriteFailsWithIoError", with_failing(Call::Write, EIO), write_error(EIO)},
         // The C library's stream does not retry, and cannot know whether
         // part of the line went before the signal: reported, not repeated.

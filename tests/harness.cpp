@@ -121,6 +121,7 @@ struct Plumbing {
     Fd out_file;  // a regular file, read once the child has ended
     Fd err_read;
     Fd held_open;  // the silent pipe's write end, open until the child ends
+    Fd unread;     // the full pipe's read end, open and unread until then
 };
 
 // Why this system gives no pseudo-terminal (a chroot without /dev/pts), or
@@ -207,6 +208,23 @@ Plumbing plumb(const Setup& setup)
     case Output::WidowedPipe:
         plumbing.child_out = std::move(make_pipe().write);
         break;
+    case Output::FullNonBlockingPipe: {
+        // Non-blocking, as another process that shares the pipe may make
+        // it, and full, so that no write can go.
+        Pipe out = make_pipe();
+        if (fcntl(out.write.get(), F_SETFL, O_NONBLOCK) != 0)
+            ADD_FAILURE() << "fcntl O_NONBLOCK: " << std::strerror(errno);
+        const std::array<char, 4096> filler{};
+        for (std::size_t size : {filler.size(), std::size_t{1}}) {
+            while (write(out.write.get(), filler.data(), size) > 0) {
+            }
+        }
+        if (errno != EAGAIN)
+            ADD_FAILURE() << "filling the pipe: " << std::strerror(errno);
+        plumbing.unread = std::move(out.read);
+        plumbing.child_out = std::move(out.write);
+        break;
+    }
     }
 
     Pipe err = make_pipe();

@@ -12,7 +12,15 @@
 namespace harness {
 
 enum class Input { DevNull, Closed, SilentPipe };
-enum class Output { Pipe, RegularFile, Terminal, DevFull, Closed, WidowedPipe };
+enum class Output {
+    Pipe,
+    RegularFile,
+    Terminal,
+    DevFull,
+    Closed,
+    WidowedPipe,
+    FullNonBlockingPipe
+};
 enum class Sigpipe { Default, Ignored };
 
 // A limit on the child's memory, as setrlimit(2) sets it.

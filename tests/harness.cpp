@@ -133,13 +133,14 @@ std::string terminals_missing()
         if (master < 0)
             return std::string("this system gives no pseudo-terminal (posix_openpt: ") +
                    std::strerror(errno) + ")";
+        const int terminal = grantpt(master) == 0 && unlockpt(master) == 0
+                                 ? open(ptsname(master), O_RDWR | O_NOCTTY)
+                                 : -1;
         std::string missing;
-        int terminal = -1;
-        if (grantpt(master) != 0 || unlockpt(master) != 0 ||
-            (terminal = open(ptsname(master), O_RDWR | O_NOCTTY)) < 0)
+        if (terminal < 0)
             missing = std::string("this system gives no pseudo-terminal (") +
                       std::strerror(errno) + ")";
-        if (terminal >= 0)
+        else
             close(terminal);
         close(master);
         return missing;
@@ -215,7 +216,7 @@ Plumbing plumb(const Setup& setup)
         if (fcntl(out.write.get(), F_SETFL, O_NONBLOCK) != 0)
             ADD_FAILURE() << "fcntl O_NONBLOCK: " << std::strerror(errno);
         const std::array<char, 4096> filler{};
-        for (std::size_t size : {filler.size(), std::size_t{1}}) {
+        for (const std::size_t size : {filler.size(), std::size_t{1}}) {
             while (write(out.write.get(), filler.data(), size) > 0) {
             }
         }

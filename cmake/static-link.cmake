@@ -30,13 +30,8 @@ endif()
 # is the compiler's crtbegin.o for the flags in use (-m32, --target,
 # --sysroot pick another).
 if(FIXEDLINE_STATIC)
-  set(start_file_flags "${CMAKE_CXX_COMPILER_ARG1} ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
-  if(CMAKE_BUILD_TYPE)
-    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-    string(APPEND start_file_flags
-      " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
-  endif()
-  separate_arguments(start_file_flags UNIX_COMMAND "${start_file_flags}")
+  separate_arguments(start_file_flags UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
+  list(APPEND start_file_flags ${fixedline_flags})
   if(CMAKE_CXX_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
     list(APPEND start_file_flags "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
   endif()

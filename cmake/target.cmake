@@ -7,3 +7,13 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" AND CMAKE_SIZEOF_VOID
   set(fixedline_processor i686)
   set(fixedline_debian_arch i386)
 endif()
+
+# The flags that compile and link the program in this configuration, as a
+# list: for what must ask the compiler as the build does (its start files)
+# or know what the flags ask for (a sanitizer).
+set(fixedline_flags "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+if(CMAKE_BUILD_TYPE)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  string(APPEND fixedline_flags " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+endif()
+separate_arguments(fixedline_flags UNIX_COMMAND "${fixedline_flags}")

@@ -211,7 +211,8 @@ Plumbing plumb(const Setup& setup)
         break;
     case Output::FullNonBlockingPipe: {
         // Non-blocking, as another process that shares the pipe may make
-        // it, and full, so that no write can go.
+        // it, and full, so that no write can go: a page at a time, then a
+        // byte at a time, since a write of a page needs a page's room.
         Pipe out = make_pipe();
         if (fcntl(out.write.get(), F_SETFL, O_NONBLOCK) != 0)
             ADD_FAILURE() << "fcntl O_NONBLOCK: " << std::strerror(errno);

@@ -10,7 +10,23 @@ include(CheckLinkerFlag)
 # follow it.
 check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"
   fixedline_libcxx)
-if(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
+if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
+  # Zig's linker takes no symbol ordering file, but a script that gathers
+  # what a run touches into sections of their own (see link-order/record-zig),
+  # recorded for one target against the Zig that CI pins.
+  set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
+  unset(fixedline_have_link_script CACHE)
+  if(EXISTS ${link_script})
+    check_linker_flag(CXX LINKER:-T,${link_script} fixedline_have_link_script)
+  endif()
+  if(fixedline_have_link_script)
+    target_link_options(fixedline_static_link INTERFACE LINKER:-T,${link_script})
+    set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_script})
+  else()
+    message(STATUS "No link script that links for ${FIXEDLINE_ZIG_TARGET} "
+      "(link-order/${FIXEDLINE_ZIG_TARGET}.ld): linked in the libraries' own order")
+  endif()
+elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
   if(fixedline_libcxx)
     set(link_order ${PROJECT_SOURCE_DIR}/link-order/libc++.txt)
   else()

@@ -70,8 +70,6 @@ if(NOT (processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR OR
   set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu})
 endif()
 
-# Zig's linker (lld) takes no symbol ordering file, nor -z noseparate-code.
-set(FIXEDLINE_LLD OFF CACHE BOOL "Link in the order a run uses the code (not with Zig)")
 # A strip that knows every target's programs, for cmake --install --strip
 # and the packages (Debian's package llvm); the build machine's own strip
 # knows its own only.

@@ -13,7 +13,8 @@ check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
   # what a run touches into sections of their own (see link-order/record-zig),
-  # recorded for one target against the Zig that CI pins.
+  # recorded against the Zig that CI pins; a foreign target's is a link to
+  # the x86-64 or x86 one.
   set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
   unset(fixedline_have_link_script CACHE)
   if(EXISTS ${link_script})

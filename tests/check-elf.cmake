@@ -39,7 +39,8 @@ else()
 endif()
 # The machine and byte order of the target, as readelf names them.
 set(machines x86_64 "X86-64" aarch64 "AArch64" arm "ARM" i686 "Intel 80386"
-  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390" mips64el "MIPS R3000")
+  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390" mips64el "MIPS R3000"
+  mipsel "MIPS R3000")
 list(FIND machines "${PROCESSOR}" at)
 math(EXPR odd "${at} % 2")
 if(at GREATER_EQUAL 0 AND odd EQUAL 0)
@@ -53,6 +54,41 @@ if(at GREATER_EQUAL 0 AND odd EQUAL 0)
   expect(header "Data: +[^\n]*${order}" "the byte order of ${PROCESSOR} (${order})")
 else()
   message("NOTE: no machine checked: the check knows none for ${PROCESSOR}")
+endif()
+# Nothing above the oldest processor that Debian's architecture supports,
+# as the build attributes tell: armhf (floating-point arguments in VFP
+# registers) ARMv7-A with VFPv3-D16 and no NEON, armel ARMv5TE with no
+# floating-point unit; mipsel the FPXX ABI. lld keeps one object's ARM
+# attributes in the program, not all of them merged, so main.cpp's object is
+# read too; the tests, under qemu's model of the baseline, catch the rest.
+if(PROCESSOR STREQUAL "arm")
+  foreach(file "${PROGRAM}" "${OBJECT}")
+    readelf(attributes -A "${file}")
+    if(attributes MATCHES "Tag_ABI_VFP_args: VFP registers")
+      set(baseline "armhf's baseline, ARMv7-A with VFPv3-D16 and no NEON")
+      set(arches "Pre-v4|v4|v4T|v5T|v5TE|v5TEJ|v6|v6KZ|v6T2|v6K|v7")
+      set(units "VFPv1|VFPv2|VFPv3-D16")
+    else()
+      set(baseline "armel's baseline, ARMv5TE with no floating-point unit")
+      set(arches "Pre-v4|v4|v4T|v5T|v5TE")
+      set(units "none")
+    endif()
+    get_filename_component(name "${file}" NAME)
+    foreach(tag CPU_arch FP_arch Advanced_SIMD_arch)
+      if(attributes MATCHES "Tag_${tag}: ([^\n]*)")
+        set(value "${CMAKE_MATCH_1}")
+        if((tag STREQUAL "CPU_arch" AND NOT value MATCHES "^(${arches})$") OR
+           (tag STREQUAL "FP_arch" AND NOT value MATCHES "^(${units})$") OR
+           tag STREQUAL "Advanced_SIMD_arch")
+          string(APPEND missing "\n  nothing beyond ${baseline} (${name} has Tag_${tag}: ${value})")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+elseif(PROCESSOR STREQUAL "mipsel")
+  readelf(attributes -A "${PROGRAM}")
+  expect(attributes "FP ABI: Hard float [(]32-bit CPU, Any FPU[)]"
+    "Debian's mipsel ABI, o32 with FPXX (FP ABI: Hard float (32-bit CPU, Any FPU))")
 endif()
 if(STATIC)
   expect(header "Type: +EXEC" "a static executable (type EXEC)")

@@ -1,6 +1,7 @@
 # Static builds with Zig's toolchain: `zig c++` is clang with LLVM's libc++
-# and musl built in, for many targets from one install. The tests of a
-# foreign target run under qemu-user (qemu-user-static).
+# and musl built in, for many targets from one install, here for the oldest
+# processor of each Debian architecture. The tests of a foreign target run
+# under qemu-user (qemu-user-static), set to its model of that processor.
 # The presets musl-ARCH use it (BUILDING.md); by hand:
 #   cmake -S . -B build-musl -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/zig.cmake \
 #     [-DFIXEDLINE_ZIG_TARGET=aarch64-linux-musl] [-DZIG=/path/to/zig]
@@ -23,30 +24,52 @@ if(NOT ZIG)
   endif()
 endif()
 
+# qemu cannot model z196 itself (its emulation lacks some of that
+# processor's facilities): its own model, less the facilities that came
+# with later processors.
+set(s390x_z196 qemu,vx=off,vxeh=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off)
+# For each Debian architecture, by Zig's processor and, for a hard-float
+# ABI (a target ending in hf), "/hf": CMake's name of the processor, which
+# the build's hardening, the ELF check and the .tar.gz's name follow;
+# Debian's architecture, which the .deb's name and control file give; the
+# oldest processor that Debian supports there, as Zig's -mcpu names it
+# (BUILDING.md has the table); and qemu's model of it.
+set(processors
+  x86_64      x86_64   amd64    x86_64                           qemu64
+  x86         i686     i386     i686                             pentium2
+  aarch64     aarch64  arm64    generic                          cortex-a53
+  arm/hf      arm      armhf    generic+v7a+vfp3d16-neon-d32     cortex-a8,neon=off
+  arm         arm      armel    generic+v5te                     arm926
+  mipsel/hf   mipsel   mipsel   mips32r2+fpxx+nooddspreg+nomadd4 24Kf
+  mips64el    mips64el mips64el mips64r2+nomadd4                 MIPS64R2-generic
+  powerpc64le ppc64le  ppc64el  pwr8                             power8
+  riscv64     riscv64  riscv64  baseline_rv64                    rv64
+  s390x       s390x    s390x    z196                             ${s390x_z196})
 string(REGEX MATCH "^[^-]+" zig_arch "${FIXEDLINE_ZIG_TARGET}")
-# For each of Zig's processors: CMake's name, which the build's hardening,
-# the ELF check and the .tar.gz's name follow, and Debian's architecture,
-# which the .deb's name and control file give.
-set(processors x86_64 x86_64 amd64 aarch64 aarch64 arm64 arm arm armhf x86 i686 i386
-  powerpc64le ppc64le ppc64el riscv64 riscv64 riscv64 s390x s390x s390x
-  mips64el mips64el mips64el)
-list(FIND processors "${zig_arch}" at)
-math(EXPR column "${at} % 3")
-if(at LESS 0 OR NOT column EQUAL 0)
+set(key ${zig_arch})
+if(FIXEDLINE_ZIG_TARGET MATCHES "hf$")
+  string(APPEND key /hf)
+endif()
+set(row "")
+list(LENGTH processors length)
+math(EXPR last "${length} - 5")
+foreach(at RANGE 0 ${last} 5)
+  list(GET processors ${at} name)
+  if(name STREQUAL key)
+    list(SUBLIST processors ${at} 5 row)
+  endif()
+endforeach()
+if(NOT row)
   message(FATAL_ERROR "cmake/toolchains/zig.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
 endif()
-math(EXPR at "${at} + 1")
-list(GET processors ${at} processor)
-math(EXPR at "${at} + 1")
-list(GET processors ${at} fixedline_debian_arch)
-if(zig_arch STREQUAL "arm" AND NOT FIXEDLINE_ZIG_TARGET MATCHES "hf$")
-  set(fixedline_debian_arch armel)  # soft float
-endif()
+list(POP_FRONT row key processor fixedline_debian_arch baseline qemu_cpu)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_CXX_COMPILER "${ZIG}")
-set(CMAKE_CXX_COMPILER_ARG1 c++)
+# The baseline on every compile and link, whatever flags a user gives, so
+# that Zig builds its libc++, musl and run-time library for it too.
+set(CMAKE_CXX_COMPILER_ARG1 "c++ -mcpu=${baseline}")
 set(CMAKE_CXX_COMPILER_TARGET ${FIXEDLINE_ZIG_TARGET})
 # For a static mips64 program Zig asks clang for -fno-PIC, which clang
 # ignores with a warning, since N64 code is position independent whatever
@@ -55,19 +78,52 @@ set(CMAKE_CXX_COMPILER_TARGET ${FIXEDLINE_ZIG_TARGET})
 if(zig_arch MATCHES "^mips64")
   string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-option-ignored")
 endif()
+# ARMv5 has no atomic instructions, and Zig's libc++, musl and run-time
+# library call __sync_* functions for them that Zig supplies none of.
+# Debian's armel libgcc implements them on the kernel's user helpers in one
+# object, built for ARMv5TE: link that, from the cross compiler's libgcc
+# (gcc-arm-linux-gnueabi), extracted once and named to the checks' projects.
+# --gc-sections drops the callers of the few that it lacks (umax, umin),
+# which no run reaches, also from the checks' unoptimized links.
+if(fixedline_debian_arch STREQUAL "armel")
+  if(NOT fixedline_armel_atomics)
+    find_program(armel_gcc arm-linux-gnueabi-gcc)
+    if(armel_gcc)
+      execute_process(COMMAND ${armel_gcc} -print-libgcc-file-name
+        OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
+    if(NOT EXISTS "${libgcc}")
+      message(FATAL_ERROR "armel needs Debian's libgcc for ARMv5TE's atomic operations: "
+        "install gcc-arm-linux-gnueabi")
+    endif()
+    file(ARCHIVE_EXTRACT INPUT "${libgcc}" DESTINATION "${CMAKE_BINARY_DIR}/armel-atomics"
+      PATTERNS linux-atomic.o)
+    set(fixedline_armel_atomics "${CMAKE_BINARY_DIR}/armel-atomics/linux-atomic.o")
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES fixedline_armel_atomics)
+  endif()
+  set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "\"${fixedline_armel_atomics}\" -Wl,--gc-sections")
+endif()
 # Zig's own archiver, which knows every target's objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "\"${ZIG}\" ar qc <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "\"${ZIG}\" ar q <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "\"${ZIG}\" ranlib <TARGET>")
 
-# A foreign target's programs run under qemu-user; x86 runs on x86-64 as it is.
-if(NOT (processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR OR
-        (processor STREQUAL "i686" AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")))
-  find_program(qemu NAMES qemu-${processor}-static qemu-${processor})
+# A foreign target's programs run under qemu-user, set to the baseline
+# processor, so that one instruction beyond it fails a test; x86 runs on
+# x86-64 as it is, unless FIXEDLINE_EMULATE_BASELINE asks for qemu there too.
+option(FIXEDLINE_EMULATE_BASELINE
+  "Run the tests under qemu's model of the baseline processor on this machine's own too" OFF)
+set(qemu_name ${processor})
+if(processor STREQUAL "i686")
+  set(qemu_name i386)
+endif()
+if(FIXEDLINE_EMULATE_BASELINE OR NOT (processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR OR
+    (processor STREQUAL "i686" AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")))
+  find_program(qemu NAMES qemu-${qemu_name}-static qemu-${qemu_name})
   if(NOT qemu)
-    message(FATAL_ERROR "qemu-${processor}-static was not found: install qemu-user-static")
+    message(FATAL_ERROR "qemu-${qemu_name}-static was not found: install qemu-user-static")
   endif()
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu} -cpu ${qemu_cpu})
 endif()
 
 # A strip that knows every target's programs, for cmake --install --strip

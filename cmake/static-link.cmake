@@ -17,10 +17,11 @@ if(fixedline_have_noseparate_code)
 endif()
 
 # The start file of static programs (crtbeginT.o) hands the unwinder every
-# frame description at start. Since GCC 13 the unwinder then files each in
-# a tree at once, which quadruples the instructions of a run. Where it does
-# (its libgcc_eh has the tree), link with the start file of ordinary
-# programs (crtbegin.o), which hands over nothing: the unwinder then finds
+# frame description at start, which reads the program's .eh_frame: a page
+# fault of its own, and since GCC 13, when the unwinder files each
+# description in a tree at once, four times the instructions of a run.
+# Where the compiler has it, link with the start file of ordinary programs
+# (crtbegin.o) instead, which hands over nothing: the unwinder then finds
 # a frame through the PT_GNU_EH_FRAME header when an exception needs it,
 # as in any dynamic program. The test static_link_unwinds shows that
 # exceptions still work.
@@ -28,8 +29,9 @@ endif()
 # for -pg, crtfastmath.o for -ffast-math, the libraries before crtend.o),
 # and finds crtbeginT.o first in a folder of the build's own (-B), where it
 # is the compiler's crtbegin.o for the flags in use (-m32, --target,
-# --sysroot pick another).
-if(FIXEDLINE_STATIC)
+# --sysroot pick another). Zig links start files of its own, and answers
+# -print-file-name with the build machine's GCC's.
+if(FIXEDLINE_STATIC AND NOT FIXEDLINE_ZIG_TARGET)
   separate_arguments(start_file_flags UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
   list(APPEND start_file_flags ${fixedline_flags})
   if(CMAKE_CXX_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
@@ -47,21 +49,15 @@ if(FIXEDLINE_STATIC)
     set(${into} "${path}" PARENT_SCOPE)
   endfunction()
 
-  compiler_file(unwinder libgcc_eh.a)
-  set(unwinder_symbols "")
-  if(unwinder AND CMAKE_NM)
-    execute_process(COMMAND ${CMAKE_NM} "${unwinder}" OUTPUT_VARIABLE unwinder_symbols ERROR_QUIET)
-  endif()
-  if(unwinder_symbols MATCHES " btree_insert")
-    compiler_file(crtbegin crtbegin.o)
-    if(crtbegin)
-      message(STATUS "The static start file registers the unwind tables eagerly: linking with crtbegin.o")
-      set(start_files ${PROJECT_BINARY_DIR}/start-files)
-      configure_file(${crtbegin} ${start_files}/crtbeginT.o COPYONLY)
-      target_link_options(fixedline_static_link INTERFACE -B${start_files}/ LINKER:--eh-frame-hdr)
-    else()
-      message(NOTICE "The static start file registers the unwind tables eagerly, and "
-        "${CMAKE_CXX_COMPILER} names no crtbegin.o to link instead: start-up is slower")
-    endif()
+  compiler_file(static_start_file crtbeginT.o)
+  compiler_file(crtbegin crtbegin.o)
+  if(static_start_file AND crtbegin)
+    message(STATUS "The static start file registers the unwind tables at start: linking with crtbegin.o")
+    set(start_files ${PROJECT_BINARY_DIR}/start-files)
+    configure_file(${crtbegin} ${start_files}/crtbeginT.o COPYONLY)
+    target_link_options(fixedline_static_link INTERFACE -B${start_files}/ LINKER:--eh-frame-hdr)
+  elseif(static_start_file)
+    message(NOTICE "The static start file registers the unwind tables at start, and "
+      "${CMAKE_CXX_COMPILER} names no crtbegin.o to link instead: start-up is slower")
   endif()
 endif()

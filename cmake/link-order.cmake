@@ -54,6 +54,25 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
       set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
       set(fixedline_link_order ${link_order})
     endif()
+    # The sections that every run touches beside what it touches anyway
+    # (link-order/sections.ld): one to three faults fewer. The script needs
+    # a static link with -z now, as the program's is, so it is checked
+    # linking so.
+    set(sections ${PROJECT_SOURCE_DIR}/link-order/sections.ld)
+    unset(fixedline_have_lld_sections CACHE)
+    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+      list(JOIN CMAKE_CXX_COMPILE_OPTIONS_IPO " " CMAKE_REQUIRED_FLAGS)
+    endif()
+    check_linker_flag(CXX "-static;LINKER:-z,relro;LINKER:-z,now;${lld_options};LINKER:-T,${sections}"
+      fixedline_have_lld_sections)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(fixedline_have_lld_sections)
+      target_link_options(fixedline_static_link INTERFACE LINKER:-T,${sections})
+      set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${sections})
+    else()
+      message(STATUS "lld cannot link a static program with link-order/sections.ld here: "
+        "linked without it, one to three page faults more a run")
+    endif()
   else()
     if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
       set(remedy "With CMAKE_INTERPROCEDURAL_OPTIMIZATION, this needs a compiler whose "

@@ -10,6 +10,22 @@ include(CheckLinkerFlag)
 # follow it.
 check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"
   fixedline_libcxx)
+# Whether the program itself links with these options, as it is linked:
+# statically, its unused sections out and with the hardening's RELRO. A
+# layout script names sections, which a smaller program may lack, and
+# where the GOT may go depends on -z now.
+file(READ ${PROJECT_SOURCE_DIR}/main.cpp program_source)
+# The check's macro reads backslashes as escapes once more.
+string(REPLACE "\\" "\\\\" program_source "${program_source}")
+function(check_program_links options result)
+  set(CMAKE_CXX_STANDARD 17)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now
+    ${options})
+  if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+    list(JOIN CMAKE_CXX_COMPILE_OPTIONS_IPO " " CMAKE_REQUIRED_FLAGS)
+  endif()
+  check_cxx_source_compiles("${program_source}" ${result})
+endfunction()
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
   # what a run touches into sections of their own (see link-order/record-zig),
@@ -18,7 +34,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
   unset(fixedline_have_link_script CACHE)
   if(EXISTS ${link_script})
-    check_linker_flag(CXX LINKER:-T,${link_script} fixedline_have_link_script)
+    check_program_links(LINKER:-T,${link_script} fixedline_have_link_script)
   endif()
   if(fixedline_have_link_script)
     target_link_options(fixedline_static_link INTERFACE LINKER:-T,${link_script})
@@ -55,23 +71,17 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
       set(fixedline_link_order ${link_order})
     endif()
     # The sections that every run touches beside what it touches anyway
-    # (link-order/sections.ld): one to three faults fewer. The script needs
-    # a static link with -z now, as the program's is, so it is checked
-    # linking so.
+    # (link-order/sections.ld): one to two faults fewer. The script needs
+    # a static link with -z now, as the program's is.
     set(sections ${PROJECT_SOURCE_DIR}/link-order/sections.ld)
     unset(fixedline_have_lld_sections CACHE)
-    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
-      list(JOIN CMAKE_CXX_COMPILE_OPTIONS_IPO " " CMAKE_REQUIRED_FLAGS)
-    endif()
-    check_linker_flag(CXX "-static;LINKER:-z,relro;LINKER:-z,now;${lld_options};LINKER:-T,${sections}"
-      fixedline_have_lld_sections)
-    unset(CMAKE_REQUIRED_FLAGS)
+    check_program_links("${lld_options};LINKER:-T,${sections}" fixedline_have_lld_sections)
     if(fixedline_have_lld_sections)
       target_link_options(fixedline_static_link INTERFACE LINKER:-T,${sections})
       set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${sections})
     else()
       message(STATUS "lld cannot link a static program with link-order/sections.ld here: "
-        "linked without it, one to three page faults more a run")
+        "linked without it, one to two page faults more a run")
     endif()
   else()
     if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)

@@ -10,6 +10,7 @@ include(CheckLinkerFlag)
 # follow it.
 check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"
   fixedline_libcxx)
+
 # Whether the program itself links with these options, as it is linked:
 # statically, its unused sections out and with the hardening's RELRO. A
 # layout script names sections, which a smaller program may lack, and
@@ -26,6 +27,7 @@ function(check_program_links options result)
   endif()
   check_cxx_source_compiles("${program_source}" ${result})
 endfunction()
+
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
   # what a run touches into sections of their own (see link-order/record-zig),

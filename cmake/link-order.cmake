@@ -41,6 +41,18 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   if(fixedline_have_link_script)
     target_link_options(fixedline_static_link INTERFACE LINKER:-T,${link_script})
     set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_script})
+    # It names libc++'s sections, whose names carry Zig's version: with
+    # another Zig it still links, but may gain nothing.
+    file(STRINGS ${link_script} recorded REGEX "Recorded against Zig " LIMIT_COUNT 1)
+    string(REGEX MATCH "Zig ([^ ]+)" recorded "${recorded}")
+    set(recorded ${CMAKE_MATCH_1})
+    execute_process(COMMAND ${ZIG} version OUTPUT_VARIABLE zig_version
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT recorded STREQUAL zig_version)
+      message(NOTICE "link-order/${FIXEDLINE_ZIG_TARGET}.ld was recorded against Zig "
+        "${recorded}, and this is Zig ${zig_version}: it links, but may gain nothing; record "
+        "it again with link-order/record-zig BUILD >NEW.ld (HACKING.md, \"Link orders\")")
+    endif()
   else()
     message(STATUS "No link script that links for ${FIXEDLINE_ZIG_TARGET} "
       "(link-order/${FIXEDLINE_ZIG_TARGET}.ld): linked in the libraries' own order")

@@ -1,3 +1,4 @@
+/* Recorded against Zig 0.17.1 by link-order/record-zig. */
 SECTIONS {
   .text.hot : {
     */crt1.o(.text)

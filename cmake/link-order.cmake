@@ -41,6 +41,13 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   if(fixedline_have_link_script)
     target_link_options(fixedline_static_link INTERFACE LINKER:-T,${link_script})
     set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_script})
+    set(fixedline_link_order ${link_script})
+    # Another target's recording places fewer of its entries: counted, but
+    # held to no share.
+    set(fixedline_link_order_least 95)
+    if(IS_SYMLINK ${link_script})
+      set(fixedline_link_order_least 0)
+    endif()
     # It names libc++'s sections, whose names carry Zig's version: with
     # another Zig it still links, but may gain nothing.
     file(STRINGS ${link_script} recorded REGEX "Recorded against Zig " LIMIT_COUNT 1)
@@ -110,11 +117,16 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
   endif()
 endif()
 
-# After the link, how many of the order's entries the program holds, with a
-# warning below the share that link-order/record prints for a current order:
-# some entries are always missing, since each order merges the traces of
-# Debian 12 and 13, whose libraries name some functions differently.
-set(fixedline_link_order_least 90)
+# After the link, how many of the order's entries the program holds (or of
+# a Zig script's, places), with a warning below the share that
+# link-order/record prints for a current order: some entries are always
+# missing, since each order merges the traces of Debian 12 and 13, whose
+# libraries name some functions differently. A Zig script's share is
+# higher (98% for the x86-64 one): another Zig renames libc++'s functions,
+# and with 0.16.0 it places 90%, and faults more.
+if(NOT DEFINED fixedline_link_order_least)
+  set(fixedline_link_order_least 90)
+endif()
 function(fixedline_count_link_order target)
   if(fixedline_link_order)
     add_custom_command(TARGET ${target} POST_BUILD

@@ -2,6 +2,7 @@
 # folder: a .tar.gz of a static build, a .deb of a dynamic one.
 set(FIXEDLINE_MAINTAINER "The fixedline developers <fixedline@example.org>"
   CACHE STRING "Maintainer named in the .deb package")
+set(FIXEDLINE_HOMEPAGE "" CACHE STRING "The project's home page, where there is one")
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The fixedline developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write one fixed line of seven bytes")
@@ -14,6 +15,10 @@ It reads no arguments, no environment, no files and no standard input. When
 the line cannot be written, it says so on standard error and exits with
 status 1.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+if(FIXEDLINE_HOMEPAGE)
+  set(CPACK_PACKAGE_HOMEPAGE_URL ${FIXEDLINE_HOMEPAGE})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
 # A plain cpack makes the one package that each linkage is for.
 if(FIXEDLINE_STATIC)
   set(CPACK_GENERATOR TGZ)
@@ -47,14 +52,25 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# A static program depends on nothing; lintian's statically-linked-binary
-# is overridden in its package, as the package's whole point.
+# The static program's .deb is fixedline-static, which stands in for
+# fixedline, the dynamic one's, as Debian's alternatives of one program do:
+# installing either removes the other, and says so. A static program
+# depends on nothing (and lintian expects a static program in a package
+# named -static).
 if(FIXEDLINE_STATIC)
+  set(CPACK_DEBIAN_PACKAGE_NAME ${PROJECT_NAME}-static)
+  set(CPACK_DEBIAN_PACKAGE_PROVIDES "${PROJECT_NAME} (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${PROJECT_NAME})
+  set(CPACK_DEBIAN_PACKAGE_REPLACES ${PROJECT_NAME})
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 else()
+  set(CPACK_DEBIAN_PACKAGE_NAME ${PROJECT_NAME})
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${PROJECT_NAME}-static)
+  set(CPACK_DEBIAN_PACKAGE_REPLACES ${PROJECT_NAME}-static)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-set(CPACK_FIXEDLINE_STATIC ${FIXEDLINE_STATIC})  # for deb-policy.cmake
+# For deb-policy.cmake.
+set(CPACK_FIXEDLINE_COPYRIGHT ${PROJECT_BINARY_DIR}/debian-copyright)
 # CPack would name the build machine's architecture: take the target's,
 # where the build knows it (Zig's targets are not Debian's names), else ask
 # Debian's tools for the one the compiler targets.

@@ -1,21 +1,21 @@
-# Run by CPack before it packs. A .deb names its licence and changelog as
-# Debian's policy asks, and gzips its manual pages and changelog at maximum
-# compression without a timestamp; a static program's .deb says to lintian
-# why it is static.
+# Run by CPack before it packs. A .deb keeps its documents in the folder
+# of its package's name, as Debian's policy asks: one copyright file in
+# Debian's machine-readable format (licenses.cmake) in place of LICENSE and
+# each part's LICENSE.PART, and a changelog, which it gzips with its manual
+# pages at maximum compression without a timestamp.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-file(GLOB docs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/LICENSE"
-  "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/CHANGELOG")
-foreach(file IN LISTS docs)
-  get_filename_component(dir "${file}" DIRECTORY)
-  get_filename_component(name "${file}" NAME)
-  if(name STREQUAL "LICENSE")
-    file(RENAME "${file}" "${dir}/copyright")
-  else()
-    file(RENAME "${file}" "${dir}/changelog")
-  endif()
-endforeach()
+file(GLOB docdir LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*")
+get_filename_component(docs "${docdir}" DIRECTORY)
+set(package_docdir "${docs}/${CPACK_DEBIAN_PACKAGE_NAME}")
+if(NOT docdir STREQUAL package_docdir)
+  file(RENAME "${docdir}" "${package_docdir}")
+endif()
+file(GLOB licenses "${package_docdir}/LICENSE" "${package_docdir}/LICENSE.*")
+file(REMOVE ${licenses})
+configure_file("${CPACK_FIXEDLINE_COPYRIGHT}" "${package_docdir}/copyright" COPYONLY)
+file(RENAME "${package_docdir}/CHANGELOG" "${package_docdir}/changelog")
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 list(FILTER files INCLUDE REGEX "/share/(man/man[^/]+/[^/]+|doc/[^/]+/changelog)$")
 foreach(file IN LISTS files)
@@ -24,10 +24,3 @@ foreach(file IN LISTS files)
     message(FATAL_ERROR "gzip -9n ${file} failed")
   endif()
 endforeach()
-
-if(CPACK_FIXEDLINE_STATIC)
-  file(GLOB share LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share")
-  file(MAKE_DIRECTORY "${share}/lintian/overrides")
-  configure_file("${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
-    "${share}/lintian/overrides/fixedline" COPYONLY)
-endif()

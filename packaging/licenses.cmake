@@ -1,0 +1,277 @@
+# What a static program carries of its toolchain's libraries: each part
+# with its version, its licence and the text of its terms, all read from
+# the toolchain that links it. The install puts each part's terms beside
+# LICENSE as they come (LICENSE.PART), so that a .tar.gz carries them; the
+# .deb's copyright file, in Debian's machine-readable format, written here
+# as debian-copyright, has a paragraph for each; the release set's bill of
+# materials reads parts.json. A dynamic program carries only the project's.
+# Included by cpack.cmake.
+
+set(parts_dir ${PROJECT_BINARY_DIR}/licenses)
+file(REMOVE_RECURSE ${parts_dir})
+set(fixedline_parts "")
+
+# The terms of each licence that the .deb names, by Debian's short name.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE project_license)
+string(REGEX MATCH "Copyright \\([cC]\\) ([^\n]+)" _ "${project_license}")
+set(project_copyright "${CMAKE_MATCH_1}")
+string(FIND "${project_license}" "Permission" at)
+string(SUBSTRING "${project_license}" ${at} -1 "terms_Expat")
+set(common "On Debian systems, the full text of the licence is in /usr/share/common-licenses")
+
+# add_part(ID NAME ... VERSION ... SPDX ... DEBIAN ... SUPPLIER ... WHAT ...
+#   WHERE ... TEXTS FILE... [NOTE FILE] [COPYRIGHT ...]): a part linked into
+# the program. SPDX and DEBIAN are its licence as each names it; WHERE, its
+# files in the toolchain; TEXTS, its terms as they come, the first with its
+# copyright notice unless COPYRIGHT names the holders; NOTE, text that the
+# .deb's paragraph of it carries as well.
+function(add_part id)
+  cmake_parse_arguments(PARSE_ARGV 1 part ""
+    "NAME;VERSION;SPDX;DEBIAN;SUPPLIER;WHAT;WHERE;NOTE;COPYRIGHT" "TEXTS")
+  foreach(text IN LISTS part_TEXTS)
+    if(NOT EXISTS "${text}")
+      message(NOTICE "${text} was not found: the packages of fixedline carry no licence text "
+        "of ${part_NAME}, which it links")
+      return()
+    endif()
+  endforeach()
+  if(NOT part_COPYRIGHT)
+    # The first notice that names a holder, not a form's "[yyyy] [name]".
+    list(GET part_TEXTS 0 first)
+    file(STRINGS "${first}" notices REGEX "^ *Copyright" ENCODING UTF-8)
+    list(FILTER notices EXCLUDE REGEX "\\[")
+    list(GET notices 0 part_COPYRIGHT)
+    string(REGEX REPLACE "^ *Copyright *(\\([cC]\\)|©)? *" "" part_COPYRIGHT "${part_COPYRIGHT}")
+  endif()
+  set(file ${parts_dir}/LICENSE.${part_NAME})
+  file(WRITE ${file} "")
+  foreach(text IN LISTS part_TEXTS)
+    file(READ "${text}" terms)
+    file(APPEND ${file} "${terms}")
+  endforeach()
+  foreach(field NAME VERSION SPDX DEBIAN SUPPLIER WHAT WHERE NOTE COPYRIGHT)
+    set(fixedline_part_${id}_${field} "${part_${field}}" PARENT_SCOPE)
+  endforeach()
+  set(fixedline_part_${id}_FILE "${file}" PARENT_SCOPE)
+  set(fixedline_parts ${fixedline_parts} ${id} PARENT_SCOPE)
+endfunction()
+
+# LLVM's run-time libraries: Apache 2.0 with LLVM's exceptions; what was
+# contributed before LLVM took that licence is also under NCSA or MIT.
+set(llvm_spdx "Apache-2.0 WITH LLVM-exception OR NCSA OR MIT")
+set(llvm_debian "Apache-2.0 with LLVM exception or NCSA or Expat")
+# llvm_terms(FILE): LLVM's exceptions and the NCSA licence, from a
+# LICENSE.TXT of LLVM; Debian keeps the Apache License in common-licenses.
+function(llvm_terms file)
+  file(READ "${file}" text)
+  foreach(name "Apache-2.0 with LLVM exception;---- LLVM Exceptions"
+      "NCSA;University of Illinois/NCSA")
+    list(GET name 1 start)
+    list(GET name 0 name)
+    string(FIND "${text}" "${start}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${file} has no \"${start}\"")
+    endif()
+    string(SUBSTRING "${text}" ${at} -1 terms)
+    string(FIND "${terms}" "\n=====" at)
+    string(SUBSTRING "${terms}" 0 ${at} terms)
+    if(name MATCHES "Apache")
+      set(terms "${common}/Apache-2.0; LLVM's exceptions to it follow.\n\n${terms}")
+    endif()
+    set("terms_${name}" "${terms}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
+  # Zig builds musl, LLVM's libc++, libc++abi and libunwind, and its own
+  # run-time library (compiler_rt, and its own of some C functions), from
+  # the sources in its lib folder, for the target.
+  execute_process(COMMAND "${ZIG}" version OUTPUT_VARIABLE zig_version
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND "${ZIG}" env OUTPUT_VARIABLE zig_env
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  string(REGEX MATCH "lib_dir\"?[ =:]+\"([^\"]+)\"" _ "${zig_env}")
+  get_filename_component(zig_lib "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR ${PROJECT_BINARY_DIR})
+  set(fixedline_toolchain Zig ${zig_version} "Organization: Zig Software Foundation")
+  set(shipped "as Zig ${zig_version} ships it")
+
+  file(STRINGS ${zig_lib}/libc/musl/src/internal/version.h musl_version REGEX "define VERSION ")
+  string(REGEX REPLACE ".*\"(.*)\".*" "\\1" musl_version "${musl_version}")
+  # musl asks that its COPYRIGHT go with every copy, as it stands.
+  add_part(musl NAME musl VERSION "${musl_version}" SPDX MIT DEBIAN Expat
+    SUPPLIER "Organization: musl libc" WHAT "the C library, ${shipped}"
+    WHERE "lib/libc/musl/*" TEXTS ${zig_lib}/libc/musl/COPYRIGHT
+    NOTE ${zig_lib}/libc/musl/COPYRIGHT)
+
+  # libc++'s version, 220108 for 22.1.8, is the LLVM release's, which
+  # libc++abi and libunwind come with.
+  file(STRINGS ${zig_lib}/libcxx/include/__config llvm_version
+    REGEX "define _LIBCPP_VERSION [0-9]+")
+  string(REGEX REPLACE ".* ([0-9]+)$" "\\1" llvm_version "${llvm_version}")
+  math(EXPR major "${llvm_version} / 10000")
+  math(EXPR minor "${llvm_version} / 100 % 100")
+  math(EXPR patch "${llvm_version} % 100")
+  foreach(part "libcxx;libc++;C++ standard library" "libcxxabi;libc++abi;C++ ABI library"
+      "libunwind;libunwind;unwinder")
+    list(POP_FRONT part id name what)
+    add_part(${id} NAME ${name} VERSION ${major}.${minor}.${patch} SPDX "${llvm_spdx}"
+      DEBIAN "${llvm_debian}" SUPPLIER "Organization: LLVM Project"
+      WHAT "LLVM's ${what}, ${shipped}" WHERE "lib/${id}/*" TEXTS ${zig_lib}/${id}/LICENSE.TXT)
+  endforeach()
+  if(fixedline_part_libcxx_FILE)
+    llvm_terms(${zig_lib}/libcxx/LICENSE.TXT)
+  endif()
+
+  add_part(zig NAME zig VERSION ${zig_version} SPDX MIT DEBIAN Expat
+    SUPPLIER "Organization: Zig Software Foundation"
+    WHAT "Zig's run-time library and its own of some C functions"
+    WHERE "lib/compiler_rt/* lib/c/*" TEXTS ${zig_lib}/../LICENSE)
+elseif(FIXEDLINE_STATIC)
+  # The system's libraries: each archive that the link takes, with its
+  # Debian package's copyright file, which the .deb's paragraph carries,
+  # and the common licence that that names. fixedline_libcxx is
+  # link-order.cmake's.
+  set(llvm "${llvm_spdx};${llvm_debian};Apache-2.0")
+  set(gcc "GPL-3.0-or-later WITH GCC-exception-3.1;GPL-3+ with GCC-exception-3.1 exception;GPL-3")
+  set(archives libc.a "LGPL-2.1-or-later;LGPL-2.1+;LGPL-2.1")
+  if(fixedline_libcxx)
+    list(APPEND archives libc++.a "${llvm}" libc++abi.a "${llvm}")
+  else()
+    list(APPEND archives libstdc++.a "${gcc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${fixedline_flags} -print-libgcc-file-name
+    OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  get_filename_component(runtime "${runtime}" NAME)
+  if(runtime MATCHES "^libgcc")
+    list(APPEND archives libgcc_eh.a "${gcc}")
+  elseif(runtime)
+    list(APPEND archives ${runtime} "${llvm}")
+  endif()
+  find_program(DPKG_QUERY dpkg-query)
+  list(LENGTH archives length)
+  math(EXPR last "${length} - 4")
+  foreach(at RANGE 0 ${last} 4)
+    list(SUBLIST archives ${at} 4 row)
+    list(POP_FRONT row archive spdx debian common_name)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${fixedline_flags} -print-file-name=${archive}
+      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(package "")
+    if(IS_ABSOLUTE "${path}" AND EXISTS "${path}" AND DPKG_QUERY)
+      file(REAL_PATH "${path}" path)
+      execute_process(COMMAND ${DPKG_QUERY} -S "${path}" OUTPUT_VARIABLE package
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      string(REGEX REPLACE ":.*" "" package "${package}")
+    endif()
+    if(NOT package)
+      message(NOTICE "No Debian package was found for ${archive}: the packages of fixedline "
+        "carry no licence text of it, which it links")
+      continue()
+    endif()
+    # One part for each copyright file: GCC's libraries share theirs.
+    file(REAL_PATH /usr/share/doc/${package}/copyright terms)
+    string(MAKE_C_IDENTIFIER "${terms}" terms_id)
+    string(REGEX REPLACE "^/" "" where "${path}")
+    if(DEFINED part_of_${terms_id})
+      set(id ${part_of_${terms_id}})
+      string(APPEND fixedline_part_${id}_WHERE " ${where}")
+      string(APPEND fixedline_part_${id}_WHAT ", and ${archive}, as Debian's ${package} ships it")
+      continue()
+    endif()
+    execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
+      OUTPUT_VARIABLE version ERROR_QUIET)
+    string(MAKE_C_IDENTIFIER ${package} id)
+    set(part_of_${terms_id} ${id})
+    add_part(${id} NAME ${package} VERSION "${version}" SPDX "${spdx}" DEBIAN "${debian}"
+      SUPPLIER "Organization: Debian" WHAT "${archive}, as Debian's ${package} ${version} ships it"
+      WHERE "${where}" NOTE ${terms} TEXTS ${terms} /usr/share/common-licenses/${common_name}
+      COPYRIGHT "the holders that the copyright file of ${package}, in the Comment, names")
+    string(REPLACE " or " ";" names "${debian}")
+    foreach(name IN LISTS names)
+      if(NOT DEFINED "terms_${name}")
+        set("terms_${name}" "The copyright file of ${package}, in the Comment of its \
+paragraph, gives the terms in full. ${common}/${common_name}.")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
+foreach(id IN LISTS fixedline_parts)
+  install(FILES ${fixedline_part_${id}_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endforeach()
+
+# debian-copyright: a paragraph for the project, one for each part, and one
+# with the terms of each licence that they name.
+# folded(TEXT VAR): TEXT as the lines after a field's first, Debian's way.
+function(folded text var)
+  string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
+  string(STRIP "${text}" text)
+  string(REGEX REPLACE "\n\n+" "\n.\n" text "${text}")
+  string(REPLACE "\n" "\n " text "${text}")
+  set(${var} " ${text}" PARENT_SCOPE)
+endfunction()
+set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${PROJECT_NAME}\n")
+if(FIXEDLINE_HOMEPAGE)
+  string(APPEND copyright "Source: ${FIXEDLINE_HOMEPAGE}\n")
+endif()
+if(fixedline_parts)
+  string(APPEND copyright "Comment: usr/bin/fixedline is linked statically: it carries the parts
+ that the paragraphs after the first name, as the toolchain that built it
+ ships them.\n")
+endif()
+string(APPEND copyright "\nFiles: *\nCopyright: ${project_copyright}\nLicense: Expat\n")
+set(licenses Expat)
+foreach(id IN LISTS fixedline_parts)
+  set(comment "${fixedline_part_${id}_NAME} ${fixedline_part_${id}_VERSION}, \
+${fixedline_part_${id}_WHAT}: linked into usr/bin/fixedline.")
+  if(fixedline_part_${id}_NOTE)
+    file(READ "${fixedline_part_${id}_NOTE}" note)
+    string(APPEND comment " Its own notice follows.\n\n${note}")
+  endif()
+  folded("${comment}" comment)
+  string(APPEND copyright "\nFiles: ${fixedline_part_${id}_WHERE}
+Copyright: ${fixedline_part_${id}_COPYRIGHT}
+License: ${fixedline_part_${id}_DEBIAN}
+Comment:\n${comment}\n")
+  string(REPLACE " or " ";" names "${fixedline_part_${id}_DEBIAN}")
+  list(APPEND licenses ${names})
+endforeach()
+list(REMOVE_DUPLICATES licenses)
+foreach(name IN LISTS licenses)
+  if(NOT DEFINED "terms_${name}")
+    message(FATAL_ERROR "packaging/licenses.cmake has no terms of ${name}")
+  endif()
+  folded("${terms_${name}}" terms)
+  string(APPEND copyright "\nLicense: ${name}\n${terms}\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/debian-copyright "${copyright}")
+
+# parts.json, for the bill of materials: the toolchain and the parts.
+function(json_string value var)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "\n" "\\n" value "${value}")
+  set(${var} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+set(json "{\"parts\": []}")
+if(fixedline_toolchain)
+  list(POP_FRONT fixedline_toolchain name version supplier)
+  set(toolchain "{}")
+  foreach(field name version supplier)
+    json_string("${${field}}" value)
+    string(JSON toolchain SET "${toolchain}" ${field} "${value}")
+  endforeach()
+  string(JSON json SET "${json}" toolchain "${toolchain}")
+endif()
+set(at 0)
+foreach(id IN LISTS fixedline_parts)
+  set(part "{}")
+  foreach(field NAME VERSION SPDX SUPPLIER WHAT WHERE COPYRIGHT)
+    string(TOLOWER ${field} key)
+    json_string("${fixedline_part_${id}_${field}}" value)
+    string(JSON part SET "${part}" ${key} "${value}")
+  endforeach()
+  string(JSON json SET "${json}" parts ${at} "${part}")
+  math(EXPR at "${at} + 1")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/parts.json "${json}\n")

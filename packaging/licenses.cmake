@@ -40,8 +40,11 @@ function(add_part id)
     list(GET part_TEXTS 0 first)
     file(STRINGS "${first}" notices REGEX "^ *Copyright" ENCODING UTF-8)
     list(FILTER notices EXCLUDE REGEX "\\[")
-    list(GET notices 0 part_COPYRIGHT)
-    string(REGEX REPLACE "^ *Copyright *(\\([cC]\\)|©)? *" "" part_COPYRIGHT "${part_COPYRIGHT}")
+    set(part_COPYRIGHT "the holders that its terms name")
+    if(notices)
+      list(GET notices 0 part_COPYRIGHT)
+      string(REGEX REPLACE "^ *Copyright *(\\([cC]\\)|©)? *" "" part_COPYRIGHT "${part_COPYRIGHT}")
+    endif()
   endif()
   set(file ${parts_dir}/LICENSE.${part_NAME})
   file(WRITE ${file} "")
@@ -95,8 +98,13 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
   set(fixedline_toolchain Zig ${zig_version} "Organization: Zig Software Foundation")
   set(shipped "as Zig ${zig_version} ships it")
 
-  file(STRINGS ${zig_lib}/libc/musl/src/internal/version.h musl_version REGEX "define VERSION ")
-  string(REGEX REPLACE ".*\"(.*)\".*" "\\1" musl_version "${musl_version}")
+  # A version not found where Zig 0.17 keeps it is NOASSERTION, SPDX's
+  # word for one that nobody can say.
+  set(musl_version NOASSERTION)
+  if(EXISTS ${zig_lib}/libc/musl/src/internal/version.h)
+    file(STRINGS ${zig_lib}/libc/musl/src/internal/version.h musl_version REGEX "define VERSION ")
+    string(REGEX REPLACE ".*\"(.*)\".*" "\\1" musl_version "${musl_version}")
+  endif()
   # musl asks that its COPYRIGHT go with every copy, as it stands.
   add_part(musl NAME musl VERSION "${musl_version}" SPDX MIT DEBIAN Expat
     SUPPLIER "Organization: musl libc" WHAT "the C library, ${shipped}"
@@ -105,16 +113,20 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
 
   # libc++'s version, 220108 for 22.1.8, is the LLVM release's, which
   # libc++abi and libunwind come with.
-  file(STRINGS ${zig_lib}/libcxx/include/__config llvm_version
-    REGEX "define _LIBCPP_VERSION [0-9]+")
-  string(REGEX REPLACE ".* ([0-9]+)$" "\\1" llvm_version "${llvm_version}")
-  math(EXPR major "${llvm_version} / 10000")
-  math(EXPR minor "${llvm_version} / 100 % 100")
-  math(EXPR patch "${llvm_version} % 100")
+  set(llvm_version NOASSERTION)
+  if(EXISTS ${zig_lib}/libcxx/include/__config)
+    file(STRINGS ${zig_lib}/libcxx/include/__config libcpp_version
+      REGEX "define _LIBCPP_VERSION [0-9]+")
+    string(REGEX REPLACE ".* ([0-9]+)$" "\\1" libcpp_version "${libcpp_version}")
+    math(EXPR major "${libcpp_version} / 10000")
+    math(EXPR minor "${libcpp_version} / 100 % 100")
+    math(EXPR patch "${libcpp_version} % 100")
+    set(llvm_version ${major}.${minor}.${patch})
+  endif()
   foreach(part "libcxx;libc++;C++ standard library" "libcxxabi;libc++abi;C++ ABI library"
       "libunwind;libunwind;unwinder")
     list(POP_FRONT part id name what)
-    add_part(${id} NAME ${name} VERSION ${major}.${minor}.${patch} SPDX "${llvm_spdx}"
+    add_part(${id} NAME ${name} VERSION ${llvm_version} SPDX "${llvm_spdx}"
       DEBIAN "${llvm_debian}" SUPPLIER "Organization: LLVM Project"
       WHAT "LLVM's ${what}, ${shipped}" WHERE "lib/${id}/*" TEXTS ${zig_lib}/${id}/LICENSE.TXT)
   endforeach()

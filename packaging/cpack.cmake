@@ -53,10 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The static program's .deb is fixedline-static, which stands in for
-# fixedline, the dynamic one's, as Debian's alternatives of one program do:
-# installing either removes the other, and says so. A static program
-# depends on nothing (and lintian expects a static program in a package
-# named -static).
+# fixedline, the dynamic one's: each conflicts with and replaces the other,
+# so that installing either removes the other, and says so. A static
+# program depends on nothing (and lintian expects one in a package named
+# -static).
 if(FIXEDLINE_STATIC)
   set(CPACK_DEBIAN_PACKAGE_NAME ${PROJECT_NAME}-static)
   set(CPACK_DEBIAN_PACKAGE_PROVIDES "${PROJECT_NAME} (= ${PROJECT_VERSION})")

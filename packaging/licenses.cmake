@@ -192,11 +192,14 @@ elseif(FIXEDLINE_STATIC)
     execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
       OUTPUT_VARIABLE version ERROR_QUIET)
     string(MAKE_C_IDENTIFIER ${package} id)
-    set(part_of_${terms_id} ${id})
     add_part(${id} NAME ${package} VERSION "${version}" SPDX "${spdx}" DEBIAN "${debian}"
       SUPPLIER "Organization: Debian" WHAT "${archive}, as Debian's ${package} ${version} ships it"
       WHERE "${where}" NOTE ${terms} TEXTS ${terms} /usr/share/common-licenses/${common_name}
       COPYRIGHT "the holders that the copyright file of ${package}, in the Comment, names")
+    if(NOT fixedline_part_${id}_FILE)
+      continue()
+    endif()
+    set(part_of_${terms_id} ${id})
     string(REPLACE " or " ";" names "${debian}")
     foreach(name IN LISTS names)
       if(NOT DEFINED "terms_${name}")

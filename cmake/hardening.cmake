@@ -7,8 +7,11 @@ include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
 # Where a target asks for position independence (the dynamic build), link
-# it as a PIE.
-check_pie_supported()
+# it as a PIE. A static build has none, and with Zig the check's PIE link
+# alone would build the target's C library and run-time libraries again.
+if(NOT FIXEDLINE_STATIC)
+  check_pie_supported()
+endif()
 
 add_library(fixedline_hardening INTERFACE)
 check_cxx_compiler_flag(-fstack-protector-strong have_stack_protector)

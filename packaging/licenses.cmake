@@ -19,21 +19,32 @@ string(FIND "${project_license}" "Permission" at)
 string(SUBSTRING "${project_license}" ${at} -1 "terms_Expat")
 set(common "On Debian systems, the full text of the licence is in /usr/share/common-licenses")
 
+# parts-files.txt, for the test program_parts_declared: each part's name
+# and a file or glob of what the link takes from it, or NOT FOUND.
+set(parts_files ${PROJECT_BINARY_DIR}/parts-files.txt)
+file(WRITE ${parts_files} "")
+
 # add_part(ID NAME ... VERSION ... SPDX ... DEBIAN ... SUPPLIER ... WHAT ...
-#   WHERE ... TEXTS FILE... [NOTE FILE] [COPYRIGHT ...]): a part linked into
-# the program. SPDX and DEBIAN are its licence as each names it; WHERE, its
-# files in the toolchain; TEXTS, its terms as they come, the first with its
-# copyright notice unless COPYRIGHT names the holders; NOTE, text that the
-# .deb's paragraph of it carries as well.
+#   WHERE ... TEXTS FILE... FILES FILE... [NOTE FILE] [COPYRIGHT ...]): a
+# part linked into the program. SPDX and DEBIAN are its licence as each
+# names it; WHERE, its files in the toolchain; TEXTS, its terms as they
+# come, the first with its copyright notice unless COPYRIGHT names the
+# holders; FILES, the archives and objects (or globs of them) that the
+# link takes from it; NOTE, text that the .deb's paragraph of it carries
+# as well.
 function(add_part id)
   cmake_parse_arguments(PARSE_ARGV 1 part ""
-    "NAME;VERSION;SPDX;DEBIAN;SUPPLIER;WHAT;WHERE;NOTE;COPYRIGHT" "TEXTS")
+    "NAME;VERSION;SPDX;DEBIAN;SUPPLIER;WHAT;WHERE;NOTE;COPYRIGHT" "TEXTS;FILES")
   foreach(text IN LISTS part_TEXTS)
     if(NOT EXISTS "${text}")
       message(NOTICE "${text} was not found: the packages of fixedline carry no licence text "
         "of ${part_NAME}, which it links")
+      file(APPEND ${parts_files} "${part_NAME}\tNOT FOUND\n")
       return()
     endif()
+  endforeach()
+  foreach(pattern IN LISTS part_FILES)
+    file(APPEND ${parts_files} "${part_NAME}\t${pattern}\n")
   endforeach()
   if(NOT part_COPYRIGHT)
     # The first notice that names a holder, not a form's "[yyyy] [name]".
@@ -85,6 +96,63 @@ function(llvm_terms file)
   endforeach()
 endfunction()
 
+# add_debian_part(PATH LINKED NAME SPDX DEBIAN COMMON): a part that the
+# link takes from a Debian package, PATH, as LINKED: its package's version
+# and copyright file, which the .deb's paragraph carries, and the common
+# licence that that names. Files of one copyright file make one part (GCC's
+# libraries share theirs). A macro: the parts are the caller's.
+macro(add_debian_part path linked name spdx debian common_name)
+  set(package "")
+  if(IS_ABSOLUTE "${path}" AND EXISTS "${path}" AND DPKG_QUERY)
+    file(REAL_PATH "${path}" real_path)
+    execute_process(COMMAND ${DPKG_QUERY} -S "${real_path}" OUTPUT_VARIABLE package
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(REGEX REPLACE ":.*" "" package "${package}")
+  endif()
+  if(NOT package)
+    message(NOTICE "No Debian package was found for ${name}: the packages of fixedline "
+      "carry no licence text of it, which it links")
+    file(APPEND ${parts_files} "${name}\tNOT FOUND\n")
+  else()
+    file(REAL_PATH /usr/share/doc/${package}/copyright terms)
+    string(MAKE_C_IDENTIFIER "${terms}" terms_id)
+    string(REGEX REPLACE "^/" "" where "${real_path}")
+    if(DEFINED part_of_${terms_id})
+      set(id ${part_of_${terms_id}})
+      string(APPEND fixedline_part_${id}_WHERE " ${where}")
+      if(fixedline_part_${id}_WHAT MATCHES "^(.*), as Debian's ${package} ([^ ]+ )?ships it$")
+        string(REGEX REPLACE ", as Debian's ([^,]*)$" ", ${name}, as Debian's \\1"
+          fixedline_part_${id}_WHAT "${fixedline_part_${id}_WHAT}")
+      else()
+        string(APPEND fixedline_part_${id}_WHAT ", and ${name}, as Debian's ${package} ships it")
+      endif()
+      file(APPEND ${parts_files} "${fixedline_part_${id}_NAME}\t${linked}\n")
+    else()
+      execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
+        OUTPUT_VARIABLE version ERROR_QUIET)
+      string(MAKE_C_IDENTIFIER ${package} id)
+      add_part(${id} NAME ${package} VERSION "${version}" SPDX "${spdx}" DEBIAN "${debian}"
+        SUPPLIER "Organization: Debian" WHAT "${name}, as Debian's ${package} ${version} ships it"
+        WHERE "${where}" NOTE ${terms} TEXTS ${terms} /usr/share/common-licenses/${common_name}
+        COPYRIGHT "the holders that the copyright file of ${package}, in the Comment, names"
+        FILES "${linked}")
+      if(fixedline_part_${id}_FILE)
+        set(part_of_${terms_id} ${id})
+        string(REPLACE " or " ";" names "${debian}")
+        foreach(licence IN LISTS names)
+          if(NOT DEFINED "terms_${licence}")
+            set("terms_${licence}" "The copyright file of ${package}, in the Comment of its \
+paragraph, gives the terms in full. ${common}/${common_name}.")
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endif()
+endmacro()
+find_program(DPKG_QUERY dpkg-query)
+set(llvm "${llvm_spdx};${llvm_debian};Apache-2.0")
+set(gcc "GPL-3.0-or-later WITH GCC-exception-3.1;GPL-3+ with GCC-exception-3.1 exception;GPL-3")
+
 if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
   # Zig builds musl, LLVM's libc++, libc++abi and libunwind, and its own
   # run-time library (compiler_rt, and its own of some C functions), from
@@ -95,6 +163,10 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
   string(REGEX MATCH "lib_dir\"?[ =:]+\"([^\"]+)\"" _ "${zig_env}")
   get_filename_component(zig_lib "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR ${PROJECT_BINARY_DIR})
+  # What it builds for a target is in its cache, a folder each.
+  string(REGEX MATCH "global_cache_dir\"?[ =:]+\"([^\"]+)\"" _ "${zig_env}")
+  get_filename_component(zig_cache "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR ${PROJECT_BINARY_DIR})
+  set(built "${zig_cache}/o/*")
   set(fixedline_toolchain Zig ${zig_version} "Organization: Zig Software Foundation")
   set(shipped "as Zig ${zig_version} ships it")
 
@@ -109,7 +181,9 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
   add_part(musl NAME musl VERSION "${musl_version}" SPDX MIT DEBIAN Expat
     SUPPLIER "Organization: musl libc" WHAT "the C library, ${shipped}"
     WHERE "lib/libc/musl/*" TEXTS ${zig_lib}/libc/musl/COPYRIGHT
-    NOTE ${zig_lib}/libc/musl/COPYRIGHT)
+    NOTE ${zig_lib}/libc/musl/COPYRIGHT
+    FILES ${built}/libc.a ${built}/crt1.o ${built}/rcrt1.o ${built}/Scrt1.o ${built}/crti.o
+      ${built}/crtn.o)
 
   # libc++'s version, 220108 for 22.1.8, is the LLVM release's, which
   # libc++abi and libunwind come with.
@@ -128,24 +202,29 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
     list(POP_FRONT part id name what)
     add_part(${id} NAME ${name} VERSION ${llvm_version} SPDX "${llvm_spdx}"
       DEBIAN "${llvm_debian}" SUPPLIER "Organization: LLVM Project"
-      WHAT "LLVM's ${what}, ${shipped}" WHERE "lib/${id}/*" TEXTS ${zig_lib}/${id}/LICENSE.TXT)
+      WHAT "LLVM's ${what}, ${shipped}" WHERE "lib/${id}/*" TEXTS ${zig_lib}/${id}/LICENSE.TXT
+      FILES ${built}/${name}.a)
   endforeach()
   if(fixedline_part_libcxx_FILE)
     llvm_terms(${zig_lib}/libcxx/LICENSE.TXT)
   endif()
 
+  # zig.cmake's object of Debian's armel libgcc, for ARMv5's atomic operations.
+  if(fixedline_armel_atomics)
+    add_debian_part("${fixedline_armel_libgcc}" "${fixedline_armel_atomics}" linux-atomic.o
+      ${gcc})
+  endif()
+
   add_part(zig NAME zig VERSION ${zig_version} SPDX MIT DEBIAN Expat
     SUPPLIER "Organization: Zig Software Foundation"
     WHAT "Zig's run-time library and its own of some C functions"
-    WHERE "lib/compiler_rt/* lib/c/*" TEXTS ${zig_lib}/../LICENSE)
+    WHERE "lib/compiler_rt/* lib/c/*" TEXTS ${zig_lib}/../LICENSE
+    FILES ${built}/libcompiler_rt.a ${built}/libzigc.a ${built}/libubsan_rt.a)
 elseif(FIXEDLINE_STATIC)
-  # The system's libraries: each archive that the link takes, with its
-  # Debian package's copyright file, which the .deb's paragraph carries,
-  # and the common licence that that names. fixedline_libcxx is
-  # link-order.cmake's.
-  set(llvm "${llvm_spdx};${llvm_debian};Apache-2.0")
-  set(gcc "GPL-3.0-or-later WITH GCC-exception-3.1;GPL-3+ with GCC-exception-3.1 exception;GPL-3")
-  set(archives libc.a "LGPL-2.1-or-later;LGPL-2.1+;LGPL-2.1")
+  # The system's libraries: each archive and start file that the link
+  # takes, from its Debian package. fixedline_libcxx is link-order.cmake's.
+  set(glibc "LGPL-2.1-or-later;LGPL-2.1+;LGPL-2.1")
+  set(archives libc.a "${glibc}" crt1.o "${glibc}" crti.o "${glibc}" crtn.o "${glibc}")
   if(fixedline_libcxx)
     list(APPEND archives libc++.a "${llvm}" libc++abi.a "${llvm}")
   else()
@@ -155,11 +234,11 @@ elseif(FIXEDLINE_STATIC)
     OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   get_filename_component(runtime "${runtime}" NAME)
   if(runtime MATCHES "^libgcc")
-    list(APPEND archives libgcc_eh.a "${gcc}")
+    list(APPEND archives libgcc.a "${gcc}" libgcc_eh.a "${gcc}" crtbegin.o "${gcc}"
+      crtend.o "${gcc}")
   elseif(runtime)
     list(APPEND archives ${runtime} "${llvm}")
   endif()
-  find_program(DPKG_QUERY dpkg-query)
   list(LENGTH archives length)
   math(EXPR last "${length} - 4")
   foreach(at RANGE 0 ${last} 4)
@@ -167,46 +246,7 @@ elseif(FIXEDLINE_STATIC)
     list(POP_FRONT row archive spdx debian common_name)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${fixedline_flags} -print-file-name=${archive}
       OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    set(package "")
-    if(IS_ABSOLUTE "${path}" AND EXISTS "${path}" AND DPKG_QUERY)
-      file(REAL_PATH "${path}" path)
-      execute_process(COMMAND ${DPKG_QUERY} -S "${path}" OUTPUT_VARIABLE package
-        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      string(REGEX REPLACE ":.*" "" package "${package}")
-    endif()
-    if(NOT package)
-      message(NOTICE "No Debian package was found for ${archive}: the packages of fixedline "
-        "carry no licence text of it, which it links")
-      continue()
-    endif()
-    # One part for each copyright file: GCC's libraries share theirs.
-    file(REAL_PATH /usr/share/doc/${package}/copyright terms)
-    string(MAKE_C_IDENTIFIER "${terms}" terms_id)
-    string(REGEX REPLACE "^/" "" where "${path}")
-    if(DEFINED part_of_${terms_id})
-      set(id ${part_of_${terms_id}})
-      string(APPEND fixedline_part_${id}_WHERE " ${where}")
-      string(APPEND fixedline_part_${id}_WHAT ", and ${archive}, as Debian's ${package} ships it")
-      continue()
-    endif()
-    execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
-      OUTPUT_VARIABLE version ERROR_QUIET)
-    string(MAKE_C_IDENTIFIER ${package} id)
-    add_part(${id} NAME ${package} VERSION "${version}" SPDX "${spdx}" DEBIAN "${debian}"
-      SUPPLIER "Organization: Debian" WHAT "${archive}, as Debian's ${package} ${version} ships it"
-      WHERE "${where}" NOTE ${terms} TEXTS ${terms} /usr/share/common-licenses/${common_name}
-      COPYRIGHT "the holders that the copyright file of ${package}, in the Comment, names")
-    if(NOT fixedline_part_${id}_FILE)
-      continue()
-    endif()
-    set(part_of_${terms_id} ${id})
-    string(REPLACE " or " ";" names "${debian}")
-    foreach(name IN LISTS names)
-      if(NOT DEFINED "terms_${name}")
-        set("terms_${name}" "The copyright file of ${package}, in the Comment of its \
-paragraph, gives the terms in full. ${common}/${common_name}.")
-      endif()
-    endforeach()
+    add_debian_part("${path}" "${path}" ${archive} "${spdx}" "${debian}" ${common_name})
   endforeach()
 endif()
 
@@ -214,8 +254,11 @@ foreach(id IN LISTS fixedline_parts)
   install(FILES ${fixedline_part_${id}_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endforeach()
 
-# debian-copyright: a paragraph for the project, one for each part, and one
-# with the terms of each licence that they name.
+# debian-copyright: a paragraph for the project's files, one for the
+# program, which names every licence that it carries and each part in it
+# (Files patterns match the package's own files, as Debian's tools read
+# them: the last paragraph that matches a file is its), and one with the
+# terms of each licence that they name.
 # folded(TEXT VAR): TEXT as the lines after a field's first, Debian's way.
 function(folded text var)
   string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
@@ -229,28 +272,36 @@ Upstream-Name: ${PROJECT_NAME}\n")
 if(FIXEDLINE_HOMEPAGE)
   string(APPEND copyright "Source: ${FIXEDLINE_HOMEPAGE}\n")
 endif()
-if(fixedline_parts)
-  string(APPEND copyright "Comment: usr/bin/fixedline is linked statically: it carries the parts
- that the paragraphs after the first name, as the toolchain that built it
- ships them.\n")
-endif()
 string(APPEND copyright "\nFiles: *\nCopyright: ${project_copyright}\nLicense: Expat\n")
 set(licenses Expat)
-foreach(id IN LISTS fixedline_parts)
-  set(comment "${fixedline_part_${id}_NAME} ${fixedline_part_${id}_VERSION}, \
-${fixedline_part_${id}_WHAT}: linked into usr/bin/fixedline.")
-  if(fixedline_part_${id}_NOTE)
-    file(READ "${fixedline_part_${id}_NOTE}" note)
-    string(APPEND comment " Its own notice follows.\n\n${note}")
-  endif()
+if(fixedline_parts)
+  # One licence expression for the program: each part's, ", and" between
+  # them, as the format gives "and" over "or" unless a comma parts them.
+  set(holders "${project_copyright}")
+  set(expression Expat)
+  set(comment "usr/bin/fixedline is linked statically: beside its own code, under \
+Expat, it carries these parts, as the toolchain that built it ships them.")
+  foreach(id IN LISTS fixedline_parts)
+    string(APPEND holders "\n ${fixedline_part_${id}_COPYRIGHT}")
+    list(APPEND expression "${fixedline_part_${id}_DEBIAN}")
+    string(APPEND comment "\n\n${fixedline_part_${id}_NAME} ${fixedline_part_${id}_VERSION}, \
+${fixedline_part_${id}_WHAT} (${fixedline_part_${id}_WHERE}): \
+${fixedline_part_${id}_DEBIAN}.")
+    if(fixedline_part_${id}_NOTE)
+      file(READ "${fixedline_part_${id}_NOTE}" note)
+      string(APPEND comment " Its own notice follows.\n\n${note}")
+    endif()
+    string(REPLACE " or " ";" names "${fixedline_part_${id}_DEBIAN}")
+    list(APPEND licenses ${names})
+  endforeach()
+  list(REMOVE_DUPLICATES expression)
+  list(JOIN expression ", and " expression)
   folded("${comment}" comment)
-  string(APPEND copyright "\nFiles: ${fixedline_part_${id}_WHERE}
-Copyright: ${fixedline_part_${id}_COPYRIGHT}
-License: ${fixedline_part_${id}_DEBIAN}
+  string(APPEND copyright "\nFiles: usr/bin/fixedline
+Copyright: ${holders}
+License: ${expression}
 Comment:\n${comment}\n")
-  string(REPLACE " or " ";" names "${fixedline_part_${id}_DEBIAN}")
-  list(APPEND licenses ${names})
-endforeach()
+endif()
 list(REMOVE_DUPLICATES licenses)
 foreach(name IN LISTS licenses)
   if(NOT DEFINED "terms_${name}")

@@ -25,16 +25,17 @@ set(parts_files ${PROJECT_BINARY_DIR}/parts-files.txt)
 file(WRITE ${parts_files} "")
 
 # add_part(ID NAME ... VERSION ... SPDX ... DEBIAN ... SUPPLIER ... WHAT ...
-#   WHERE ... TEXTS FILE... FILES FILE... [NOTE FILE] [COPYRIGHT ...]): a
-# part linked into the program. SPDX and DEBIAN are its licence as each
-# names it; WHERE, its files in the toolchain; TEXTS, its terms as they
-# come, the first with its copyright notice unless COPYRIGHT names the
-# holders; FILES, the archives and objects (or globs of them) that the
-# link takes from it; NOTE, text that the .deb's paragraph of it carries
-# as well.
+#   WHERE ... TEXTS FILE... FILES FILE... [NOTE FILE] [COPYRIGHT ...]
+#   [PURL ...] [CPE ...]): a part linked into the program. SPDX and DEBIAN
+# are its licence as each names it; WHERE, its files in the toolchain;
+# TEXTS, its terms as they come, the first with its copyright notice unless
+# COPYRIGHT names the holders; FILES, the archives and objects (or globs of
+# them) that the link takes from it; NOTE, text that the .deb's paragraph
+# of it carries as well; PURL and CPE, the names that vulnerability
+# scanners match it by, where it has them.
 function(add_part id)
   cmake_parse_arguments(PARSE_ARGV 1 part ""
-    "NAME;VERSION;SPDX;DEBIAN;SUPPLIER;WHAT;WHERE;NOTE;COPYRIGHT" "TEXTS;FILES")
+    "NAME;VERSION;SPDX;DEBIAN;SUPPLIER;WHAT;WHERE;NOTE;COPYRIGHT;PURL;CPE" "TEXTS;FILES")
   foreach(text IN LISTS part_TEXTS)
     if(NOT EXISTS "${text}")
       message(NOTICE "${text} was not found: the packages of fixedline carry no licence text "
@@ -63,7 +64,7 @@ function(add_part id)
     file(READ "${text}" terms)
     file(APPEND ${file} "${terms}")
   endforeach()
-  foreach(field NAME VERSION SPDX DEBIAN SUPPLIER WHAT WHERE NOTE COPYRIGHT)
+  foreach(field NAME VERSION SPDX DEBIAN SUPPLIER WHAT WHERE NOTE COPYRIGHT PURL CPE)
     set(fixedline_part_${id}_${field} "${part_${field}}" PARENT_SCOPE)
   endforeach()
   set(fixedline_part_${id}_FILE "${file}" PARENT_SCOPE)
@@ -130,12 +131,27 @@ macro(add_debian_part path linked name spdx debian common_name)
     else()
       execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
         OUTPUT_VARIABLE version ERROR_QUIET)
+      execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Architecture} ${package}
+        OUTPUT_VARIABLE package_arch ERROR_QUIET)
       string(MAKE_C_IDENTIFIER ${package} id)
+      # purl's version is percent-encoded; NVD names the upstream release.
+      string(REPLACE "+" "%2B" purl_version "${version}")
+      string(REPLACE ":" "%3A" purl_version "${purl_version}")
+      string(REGEX REPLACE "^([0-9]+:)?([^-]+).*$" "\\2" upstream "${version}")
+      set(cpe "")
+      if(package MATCHES "^libc6")
+        set(cpe "cpe:2.3:a:gnu:glibc:${upstream}:*:*:*:*:*:*:*")
+      elseif(package MATCHES "^lib(stdc\\+\\+|gcc)")
+        set(cpe "cpe:2.3:a:gnu:gcc:${upstream}:*:*:*:*:*:*:*")
+      elseif(package MATCHES "^libc\\+\\+")
+        set(cpe "cpe:2.3:a:llvm:llvm:${upstream}:*:*:*:*:*:*:*")
+      endif()
       add_part(${id} NAME ${package} VERSION "${version}" SPDX "${spdx}" DEBIAN "${debian}"
         SUPPLIER "Organization: Debian" WHAT "${name}, as Debian's ${package} ${version} ships it"
         WHERE "${where}" NOTE ${terms} TEXTS ${terms} /usr/share/common-licenses/${common_name}
         COPYRIGHT "the holders that the copyright file of ${package}, in the Comment, names"
-        FILES "${linked}")
+        FILES "${linked}" PURL "pkg:deb/debian/${package}@${purl_version}?arch=${package_arch}"
+        CPE "${cpe}")
       if(fixedline_part_${id}_FILE)
         set(part_of_${terms_id} ${id})
         string(REPLACE " or " ";" names "${debian}")
@@ -178,7 +194,12 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
     string(REGEX REPLACE ".*\"(.*)\".*" "\\1" musl_version "${musl_version}")
   endif()
   # musl asks that its COPYRIGHT go with every copy, as it stands.
-  add_part(musl NAME musl VERSION "${musl_version}" SPDX MIT DEBIAN Expat
+  set(musl_names "")
+  if(NOT musl_version STREQUAL "NOASSERTION")
+    set(musl_names PURL "pkg:generic/musl@${musl_version}"
+      CPE "cpe:2.3:a:musl-libc:musl:${musl_version}:*:*:*:*:*:*:*")
+  endif()
+  add_part(musl NAME musl VERSION "${musl_version}" SPDX MIT DEBIAN Expat ${musl_names}
     SUPPLIER "Organization: musl libc" WHAT "the C library, ${shipped}"
     WHERE "lib/libc/musl/*" TEXTS ${zig_lib}/libc/musl/COPYRIGHT
     NOTE ${zig_lib}/libc/musl/COPYRIGHT
@@ -197,13 +218,18 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
     math(EXPR patch "${libcpp_version} % 100")
     set(llvm_version ${major}.${minor}.${patch})
   endif()
+  set(llvm_names "")
+  if(NOT llvm_version STREQUAL "NOASSERTION")
+    set(llvm_names PURL "pkg:github/llvm/llvm-project@llvmorg-${llvm_version}"
+      CPE "cpe:2.3:a:llvm:llvm:${llvm_version}:*:*:*:*:*:*:*")
+  endif()
   foreach(part "libcxx;libc++;C++ standard library" "libcxxabi;libc++abi;C++ ABI library"
       "libunwind;libunwind;unwinder")
     list(POP_FRONT part id name what)
     add_part(${id} NAME ${name} VERSION ${llvm_version} SPDX "${llvm_spdx}"
       DEBIAN "${llvm_debian}" SUPPLIER "Organization: LLVM Project"
       WHAT "LLVM's ${what}, ${shipped}" WHERE "lib/${id}/*" TEXTS ${zig_lib}/${id}/LICENSE.TXT
-      FILES ${built}/${name}.a)
+      FILES ${built}/${name}.a ${llvm_names})
   endforeach()
   if(fixedline_part_libcxx_FILE)
     llvm_terms(${zig_lib}/libcxx/LICENSE.TXT)
@@ -216,6 +242,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_ZIG_TARGET)
   endif()
 
   add_part(zig NAME zig VERSION ${zig_version} SPDX MIT DEBIAN Expat
+    PURL "pkg:github/ziglang/zig@${zig_version}"
     SUPPLIER "Organization: Zig Software Foundation"
     WHAT "Zig's run-time library and its own of some C functions"
     WHERE "lib/compiler_rt/* lib/c/*" TEXTS ${zig_lib}/../LICENSE
@@ -332,7 +359,7 @@ endif()
 set(at 0)
 foreach(id IN LISTS fixedline_parts)
   set(part "{}")
-  foreach(field NAME VERSION SPDX SUPPLIER WHAT WHERE COPYRIGHT)
+  foreach(field NAME VERSION SPDX SUPPLIER WHAT WHERE COPYRIGHT PURL CPE)
     string(TOLOWER ${field} key)
     json_string("${fixedline_part_${id}_${field}}" value)
     string(JSON part SET "${part}" ${key} "${value}")

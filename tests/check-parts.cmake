@@ -73,7 +73,9 @@ foreach(name IN LISTS held)
     set(part "${from_${name}}")
   elseif(DEFINED "from_${base}")
     set(part "${from_${base}}")
-  elseif(name MATCHES "^__(start|stop)_")
+  elseif(name MATCHES "^__(start|stop)_|^__[A-Za-z0-9]*Thunk_|^__(long_branch|plt|glink)")
+    # Section bounds, and the thunks by which the linker reaches a far or
+    # differently built function (MIPS's LA25, ARM's long branches).
     set(part "the linker")
   else()
     list(APPEND undeclared "${name}")

@@ -1,9 +1,10 @@
 # Run by CPack before it packs. A .deb keeps its documents in the folder
 # of its package's name, as Debian's policy asks: one copyright file in
 # Debian's machine-readable format (licenses.cmake) in place of LICENSE and
-# each part's LICENSE.PART, and a changelog whose first entry the
-# maintainer signs, which it gzips with its manual pages at maximum
-# compression without a timestamp.
+# each part's LICENSE.PART, and a changelog whose first entry is the
+# package's own version, with its Debian revision (which makes it
+# changelog.Debian), signed by its maintainer; gzipped with the manual pages
+# at maximum compression without a timestamp.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -16,9 +17,16 @@ endif()
 file(GLOB licenses "${package_docdir}/LICENSE" "${package_docdir}/LICENSE.*")
 file(REMOVE ${licenses})
 configure_file("${CPACK_FIXEDLINE_COPYRIGHT}" "${package_docdir}/copyright" COPYONLY)
-file(RENAME "${package_docdir}/CHANGELOG" "${package_docdir}/changelog")
-# The release's entry, the first, is signed by the package's maintainer.
-file(READ "${package_docdir}/changelog" changelog)
+set(changelog_file "${package_docdir}/changelog.Debian")
+file(READ "${package_docdir}/CHANGELOG" changelog)
+file(REMOVE "${package_docdir}/CHANGELOG")
+string(REPLACE "." "\\." version_pattern "${CPACK_PACKAGE_VERSION}")
+if(NOT changelog MATCHES "^[^ \n]+ \\(${version_pattern}\\) ")
+  message(FATAL_ERROR "CHANGELOG's first entry is not of version ${CPACK_PACKAGE_VERSION}")
+endif()
+string(REGEX REPLACE "^([^ \n]+) \\(${version_pattern}\\)"
+  "\\1 (${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})" changelog "${changelog}")
+file(WRITE "${changelog_file}" "${changelog}")
 string(REGEX MATCH "\n -- [^\n]*<[^>\n]*>  " trailer "${changelog}")
 string(FIND "${changelog}" "${trailer}" at)
 if(trailer AND at GREATER 0)
@@ -26,11 +34,17 @@ if(trailer AND at GREATER 0)
   string(SUBSTRING "${changelog}" 0 ${at} before)
   math(EXPR after "${at} + ${length}")
   string(SUBSTRING "${changelog}" ${after} -1 rest)
-  file(WRITE "${package_docdir}/changelog"
+  file(WRITE "${changelog_file}"
     "${before}\n -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${rest}")
 endif()
+# The Debian archive's first upload of a package closes its "intent to
+# package" bug; a package made here is no such upload.
+get_filename_component(share "${docs}" DIRECTORY)
+file(WRITE "${share}/lintian/overrides/${CPACK_DEBIAN_PACKAGE_NAME}"
+  "# Not an upload to Debian's archive: there is no bug of its intent to package.\n"
+  "${CPACK_DEBIAN_PACKAGE_NAME}: initial-upload-closes-no-bugs\n")
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
-list(FILTER files INCLUDE REGEX "/share/(man/man[^/]+/[^/]+|doc/[^/]+/changelog)$")
+list(FILTER files INCLUDE REGEX "/share/(man/man[^/]+/[^/]+|doc/[^/]+/changelog\\.Debian)$")
 foreach(file IN LISTS files)
   execute_process(COMMAND gzip -9n "${file}" RESULT_VARIABLE failed)
   if(failed)

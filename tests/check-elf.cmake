@@ -37,23 +37,16 @@ elseif(CONTROL_FLOW STREQUAL "aarch64")
 else()
   message("NOTE: no control-flow protection checked: the target or compiler has none")
 endif()
-# The machine and byte order of the target, as readelf names them.
-set(machines x86_64 "X86-64" aarch64 "AArch64" arm "ARM" i686 "Intel 80386"
-  ppc64le "PowerPC64" riscv64 "RISC-V" s390x "IBM S/390" mips64el "MIPS R3000"
-  mipsel "MIPS R3000")
-list(FIND machines "${PROCESSOR}" at)
-math(EXPR odd "${at} % 2")
-if(at GREATER_EQUAL 0 AND odd EQUAL 0)
-  math(EXPR at "${at} + 1")
-  list(GET machines ${at} machine)
+# The machine and byte order of the target, from the table of targets.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/targets.cmake)
+fixedline_target(processor "${PROCESSOR}")
+if(fixedline_target_elf_machine)
+  set(machine ${fixedline_target_elf_machine})
   expect(header "Machine: +[^\n]*${machine}" "a program for ${PROCESSOR} (${machine})")
-  set(order "little endian")
-  if(PROCESSOR STREQUAL "s390x")
-    set(order "big endian")
-  endif()
+  set(order "${fixedline_target_byte_order} endian")
   expect(header "Data: +[^\n]*${order}" "the byte order of ${PROCESSOR} (${order})")
 else()
-  message("NOTE: no machine checked: the check knows none for ${PROCESSOR}")
+  message("NOTE: no machine checked: cmake/targets.cmake knows none for ${PROCESSOR}")
 endif()
 # Nothing above the oldest processor that Debian's architecture supports,
 # as the build attributes tell: armhf (floating-point arguments in VFP

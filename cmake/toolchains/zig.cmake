@@ -24,45 +24,22 @@ if(NOT ZIG)
   endif()
 endif()
 
-# qemu cannot model z196 itself (its emulation lacks some of that
-# processor's facilities): its own model, less the facilities that came
-# with later processors.
-set(s390x_z196 qemu,vx=off,vxeh=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off)
-# For each Debian architecture, by Zig's processor and, for a hard-float
-# ABI (a target ending in hf), "/hf": CMake's name of the processor, which
-# the build's hardening, the ELF check and the .tar.gz's name follow;
-# Debian's architecture, which the .deb's name and control file give; the
-# oldest processor that Debian supports there, as Zig's -mcpu names it
-# (BUILDING.md has the table); and qemu's model of it.
-set(processors
-  x86_64      x86_64   amd64    x86_64                           qemu64
-  x86         i686     i386     i686                             pentium2
-  aarch64     aarch64  arm64    generic                          cortex-a53
-  arm/hf      arm      armhf    generic+v7a+vfp3d16-neon-d32     cortex-a8,neon=off
-  arm         arm      armel    generic+v5te                     arm926
-  mipsel/hf   mipsel   mipsel   mips32r2+fpxx+nooddspreg+nomadd4 24Kf
-  mips64el    mips64el mips64el mips64r2+nomadd4                 MIPS64R2-generic
-  powerpc64le ppc64le  ppc64el  pwr8                             power8
-  riscv64     riscv64  riscv64  baseline_rv64                    rv64
-  s390x       s390x    s390x    z196                             ${s390x_z196})
+# The target's row of the table of targets, by Zig's processor and, for a
+# hard-float ABI, "/hf".
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 string(REGEX MATCH "^[^-]+" zig_arch "${FIXEDLINE_ZIG_TARGET}")
 set(key ${zig_arch})
 if(FIXEDLINE_ZIG_TARGET MATCHES "hf$")
   string(APPEND key /hf)
 endif()
-set(row "")
-list(LENGTH processors length)
-math(EXPR last "${length} - 5")
-foreach(at RANGE 0 ${last} 5)
-  list(GET processors ${at} name)
-  if(name STREQUAL key)
-    list(SUBLIST processors ${at} 5 row)
-  endif()
-endforeach()
-if(NOT row)
-  message(FATAL_ERROR "cmake/toolchains/zig.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
+fixedline_target(key ${key})
+if(NOT fixedline_target_key)
+  message(FATAL_ERROR "cmake/targets.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
 endif()
-list(POP_FRONT row key processor fixedline_debian_arch baseline qemu_cpu)
+set(processor ${fixedline_target_processor})
+set(fixedline_debian_arch ${fixedline_target_debian_arch})
+set(baseline ${fixedline_target_baseline})
+set(qemu_cpu ${fixedline_target_qemu_cpu})
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})

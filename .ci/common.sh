@@ -1,0 +1,27 @@
+# shellcheck shell=bash
+# What CI's scripts share, sourced by them (bash), never run alone.
+
+# The line that fixedline writes, as od -An -tx1 shows it.
+the_line=" 4a 45 46 7f 7f 2e 0a"
+writes_the_line() {  # writes_the_line COMMAND...: it writes the line, and says so
+  local line
+  line=$("$@" | od -An -tx1) || return
+  echo "$*:$line"
+  [[ $line == "$the_line" ]]
+}
+
+project_version() {  # as CMakeLists.txt gives it
+  sed -n 's/^ *VERSION \(.*\)/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt"
+}
+
+# in_private_mounts SCRIPT [ARG...]: bash -c SCRIPT in a mount namespace
+# of its own, whose mounts reach none of this machine's. In a chroot (as
+# in Debian 13's root), where / is no mount point and cannot be made
+# private, it goes on only if no mount there is shared.
+in_private_mounts() {
+  local script=$1
+  shift
+  unshare --mount --propagation unchanged bash -euo pipefail -c \
+    'mount --make-rprivate / 2>/dev/null || ! grep -q " shared:" /proc/self/mountinfo
+'"$script" _ "$@"
+}

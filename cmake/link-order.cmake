@@ -30,7 +30,7 @@ endfunction()
 
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
-  # what a run touches into sections of their own (see link-order/record-zig),
+  # what a run touches into sections of their own (see link-order/record),
   # recorded against the Zig that CI pins; a foreign target's is a link to
   # the x86-64 or x86 one.
   set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
@@ -58,7 +58,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
     if(NOT recorded STREQUAL zig_version)
       message(NOTICE "link-order/${FIXEDLINE_ZIG_TARGET}.ld was recorded against Zig "
         "${recorded}, and this is Zig ${zig_version}: it links, but may gain nothing; record "
-        "it again with link-order/record-zig BUILD >NEW.ld (HACKING.md, \"Link orders\")")
+        "it again with link-order/record (HACKING.md, \"Link orders\")")
     endif()
   else()
     message(STATUS "No link script that links for ${FIXEDLINE_ZIG_TARGET} "
@@ -134,5 +134,16 @@ function(fixedline_count_link_order target)
         -DNM=${CMAKE_NM} -DLEAST=${fixedline_link_order_least}
         -P ${PROJECT_SOURCE_DIR}/cmake/count-link-order.cmake
       VERBATIM)
+  endif()
+endfunction()
+
+# For link-order/record: the program's own link writes the linker's map
+# beside it, through the recorder, which adds --print-map.
+option(FIXEDLINE_LINK_MAP "Write the linker's map of the program to fixedline.map" OFF)
+function(fixedline_link_map target)
+  if(FIXEDLINE_LINK_MAP)
+    find_package(Python3 COMPONENTS Interpreter REQUIRED)
+    set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "\"${Python3_EXECUTABLE}\" \
+\"${PROJECT_SOURCE_DIR}/link-order/record\" --map \"${CMAKE_CURRENT_BINARY_DIR}/${target}.map\" --")
   endif()
 endfunction()

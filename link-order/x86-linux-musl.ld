@@ -1,4 +1,4 @@
-/* Recorded against Zig 0.17.1 by link-order/record-zig. */
+/* Recorded against Zig 0.17.1 by link-order/record. */
 SECTIONS {
   .text.hot : {
     */crt1.o(.text)

@@ -25,3 +25,11 @@ in_private_mounts() {
     'mount --make-rprivate / 2>/dev/null || ! grep -q " shared:" /proc/self/mountinfo
 '"$script" _ "$@"
 }
+
+# The commands of the README's "Getting it", one a line, as a user types
+# them: the packages' install line, then its two commands.
+readme_commands() {
+  awk '/^```/ { block = !block; next }
+       !block && /^#/ { inside = ($0 == "## Getting it"); next }
+       inside && block' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
+}

@@ -33,3 +33,8 @@ readme_commands() {
        !block && /^#/ { inside = ($0 == "## Getting it"); next }
        inside && block' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
 }
+
+uri_of() {  # uri_of SUITE: the URI this machine's apt sources give for it
+  # shellcheck disable=SC2016  # apt's fields and awk's, not the shell's
+  apt-get indextargets --format '$(RELEASE) $(REPO_URI)' | awk -v suite="$1" '$1 == suite { print $2; exit }'
+}

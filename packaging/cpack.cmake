@@ -63,8 +63,8 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/multi-arch.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/archive.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
-# The .deb is this release's first packing, 1.0.0-1, as a distribution
-# numbers its own: so a Depends such as fixedline (>= 1.0.0-1) holds.
+# The .deb is this release's first packing, VERSION-1, as a distribution
+# numbers its own: so a Depends such as fixedline (>= VERSION-1) holds.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

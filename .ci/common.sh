@@ -34,6 +34,28 @@ readme_commands() {
        inside && block' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
 }
 
+# serve DIR LOG: DIR over HTTP on this machine's loopback, which a chroot
+# shares, from a free port, until stop_serving; its URL in served_url.
+serve() {
+  local port
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port" >"$2" 2>&1 &
+  server_pid=$!
+  served_url=http://127.0.0.1:$port
+  trap stop_serving EXIT
+  for _ in $(seq 50); do
+    python3 -c "import urllib.request; urllib.request.urlopen('$served_url/')" 2>/dev/null && return
+    sleep 0.1
+  done
+  echo "nothing answered at $served_url" >&2
+  return 1
+}
+stop_serving() {
+  trap - EXIT
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+
 uri_of() {  # uri_of SUITE: the URI this machine's apt sources give for it
   # shellcheck disable=SC2016  # apt's fields and awk's, not the shell's
   apt-get indextargets --format '$(RELEASE) $(REPO_URI)' | awk -v suite="$1" '$1 == suite { print $2; exit }'

@@ -10,19 +10,7 @@ set(FIXEDLINE_ZIG_TARGET x86_64-linux-musl CACHE STRING "The target, as Zig name
 # The checks' test projects read this file again: the same target for them.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FIXEDLINE_ZIG_TARGET ZIG)
 
-# zig on the PATH, else the one that the ziglang package of Python carries.
-find_program(ZIG zig)
-if(NOT ZIG)
-  execute_process(COMMAND python3 -c
-      "import os, ziglang; print(os.path.join(os.path.dirname(ziglang.__file__), 'zig'))"
-    OUTPUT_VARIABLE zig_in_python OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(zig_in_python AND EXISTS "${zig_in_python}")
-    set(ZIG "${zig_in_python}" CACHE FILEPATH "Zig" FORCE)
-  else()
-    message(FATAL_ERROR "zig was not found: install it (pip install ziglang, or Zig's own "
-      "release on the PATH), or name it with -DZIG=")
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../find-zig.cmake)
 
 # The target's row of the table of targets, by Zig's processor and, for a
 # hard-float ABI, "/hf".

@@ -3,10 +3,10 @@
 # build's hardening, the ELF check and the .tar.gz's name follow; Debian's
 # architecture, which the .deb's name and control file give; the oldest
 # processor that Debian supports there, as Zig's -mcpu names it (BUILDING.md
-# gives it as Debian's gcc does); qemu's model of it; and the machine and byte order of its
-# programs, as readelf names them. The Zig toolchain, the ELF check and CI
-# read it; cmake -P cmake/targets.cmake prints it, one row a line, its
-# columns split by tabs.
+# gives it as Debian's gcc does); qemu's model of it; and the machine and
+# byte order of its programs, as readelf names them. The Zig toolchain, the
+# ELF check and CI read it; cmake -P cmake/targets.cmake prints it, one row
+# a line, its columns split by tabs.
 
 # qemu cannot model z196 itself (its emulation lacks some of that
 # processor's facilities): its own model, less the facilities that came

@@ -3,17 +3,14 @@
 set(FIXEDLINE_MAINTAINER "The fixedline developers <fixedline@example.org>"
   CACHE STRING "Maintainer named in the .deb package")
 set(FIXEDLINE_HOMEPAGE "" CACHE STRING "The project's home page, where there is one")
-# Each goes into the .deb's control file and the copyright file as it
-# stands: one name and one address, one URL, nothing on a second line that
-# would be a field of its own.
-if(NOT FIXEDLINE_MAINTAINER MATCHES "^[^,<>\n\r\t]*[^,<> \n\r\t] <[^,<>@ \n\r\t]+@[^,<>@ \n\r\t]+>$")
-  message(FATAL_ERROR "FIXEDLINE_MAINTAINER takes one \"NAME <ADDRESS>\", with no comma, "
-    "on one line, not \"${FIXEDLINE_MAINTAINER}\"")
+include(${CMAKE_CURRENT_LIST_DIR}/package-values.cmake)
+fixedline_maintainer_problem(problem "${FIXEDLINE_MAINTAINER}")
+if(problem)
+  message(FATAL_ERROR "FIXEDLINE_MAINTAINER takes ${problem}, not \"${FIXEDLINE_MAINTAINER}\"")
 endif()
-if(FIXEDLINE_HOMEPAGE AND NOT FIXEDLINE_HOMEPAGE MATCHES
-    "^https?://[A-Za-z0-9.-]+(:[0-9]+)?(/[^\"<>\\ \n\r\t]*)?$")
-  message(FATAL_ERROR "FIXEDLINE_HOMEPAGE takes one http:// or https:// URL, not "
-    "\"${FIXEDLINE_HOMEPAGE}\"")
+fixedline_homepage_problem(problem "${FIXEDLINE_HOMEPAGE}")
+if(problem)
+  message(FATAL_ERROR "FIXEDLINE_HOMEPAGE takes ${problem}, not \"${FIXEDLINE_HOMEPAGE}\"")
 endif()
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The fixedline developers")

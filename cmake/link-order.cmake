@@ -1,11 +1,11 @@
+# The static build's link in the order that a run uses the code. A static
+# build's start-up touches some 90 KB of code and data scattered over
+# 1.3 MB, and a page fault on a file costs more than the code run. lld puts
+# what one run touches together, in the order of link-order/LIBRARY.txt
+# (see link-order/record): a third fewer faults on the code, 5-10% faster.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
-# A static build's start-up touches some 90 KB of code and data scattered
-# over 1.3 MB, and a page fault on a file costs more than the code run.
-# lld puts what one run touches together, in the order of
-# link-order/LIBRARY.txt (see link-order/record): a third fewer faults on
-# the code, 5-10% faster.
 # Which C++ library: the link order, and what the tests say of GoogleTest,
 # follow it.
 check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"

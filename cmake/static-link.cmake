@@ -1,10 +1,10 @@
-include(CheckLinkerFlag)
-
+# fixedline_static_link: how the static program links, and why.
 # Start-up is this program's whole cost, and dynamic loading is most of it.
 # Plain -static, not -static-pie: self-relocation at start would cost every
 # run about 54,000 more instructions (60%) and some 15% in time. Position
 # independence stays unset: -static alone links a non-PIE executable, and
 # turning it off would add -no-pie, which clang++ warns is unused.
+include(CheckLinkerFlag)
 add_library(fixedline_static_link INTERFACE)
 target_link_options(fixedline_static_link INTERFACE -static
   # Unused library sections out: fewer pages to fault in, 3-4% faster.

@@ -239,7 +239,25 @@ Plumbing plumb(const Setup& setup)
 // and lets every other call through. A write is write(2) or writev(2),
 // which musl's stdio uses. It serves a test, not a sandbox, so it does not
 // check the architecture.
-using FilterCode = std::array<sock_filter, 7>;
+// Its steps by name, in order: each jump is computed from the steps it
+// goes from and to, so that a step added here cannot misroute another.
+enum FilterStep : std::uint8_t {
+    load_number,
+    is_call,
+    is_other_call,
+    load_descriptor,
+    is_stdout,
+    fails,
+    allows,
+    filter_steps
+};
+using FilterCode = std::array<sock_filter, filter_steps>;
+
+// A jump's offset: how many steps it passes over, forward only.
+constexpr std::uint8_t jump(FilterStep from, FilterStep to)
+{
+    return static_cast<std::uint8_t>(to - from - 1);
+}
 
 FilterCode filter_for(const FailingCall& failing)
 {
@@ -251,15 +269,18 @@ FilterCode filter_for(const FailingCall& failing)
         offsetof(seccomp_data, args) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0));
     const std::uint32_t fail =
         SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(failing.error) & SECCOMP_RET_DATA);
-    return {{
-        {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
-        {BPF_JMP | BPF_JEQ | BPF_K, 1, 0, number},
-        {BPF_JMP | BPF_JEQ | BPF_K, 0, 3, other_number},
-        {BPF_LD | BPF_W | BPF_ABS, 0, 0, descriptor},
-        {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, STDOUT_FILENO},
-        {BPF_RET | BPF_K, 0, 0, fail},
-        {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
-    }};
+    FilterCode code{};
+    code[load_number] = {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)};
+    code[is_call] = {BPF_JMP | BPF_JEQ | BPF_K, jump(is_call, load_descriptor),
+                     jump(is_call, is_other_call), number};
+    code[is_other_call] = {BPF_JMP | BPF_JEQ | BPF_K, jump(is_other_call, load_descriptor),
+                           jump(is_other_call, allows), other_number};
+    code[load_descriptor] = {BPF_LD | BPF_W | BPF_ABS, 0, 0, descriptor};
+    code[is_stdout] = {BPF_JMP | BPF_JEQ | BPF_K, jump(is_stdout, fails), jump(is_stdout, allows),
+                       STDOUT_FILENO};
+    code[fails] = {BPF_RET | BPF_K, 0, 0, fail};
+    code[allows] = {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW};
+    return code;
 }
 
 // Async-signal-safe, for the child between fork and exec.

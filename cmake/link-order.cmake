@@ -105,9 +105,17 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
         "linked without it, one to two page faults more a run")
     endif()
   else()
-    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
-      set(remedy "With CMAKE_INTERPROCEDURAL_OPTIMIZATION, this needs a compiler whose "
-        "link-time objects lld reads (clang++), or lld installed (on Debian, the package lld).")
+    # The cause, where it can be told: GCC's link-time objects, which lld
+    # cannot read (a fat object's code it can); a compiler that does not
+    # drive lld for this target (Debian's arm64 cross g++); no lld at all.
+    find_program(fixedline_ld_lld NAMES ld.lld)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (CMAKE_INTERPROCEDURAL_OPTIMIZATION OR
+        (CMAKE_CXX_FLAGS MATCHES "(^| )-flto" AND NOT CMAKE_CXX_FLAGS MATCHES "-ffat-lto-objects")))
+      set(remedy "lld cannot read GCC's link-time optimization objects: build with clang++, "
+        "add -ffat-lto-objects to the flags, or build without link-time optimization.")
+    elseif(fixedline_ld_lld)
+      set(remedy "lld is installed (${fixedline_ld_lld}), but this compiler does not link with it "
+        "for this target. The check's output is in CMakeFiles/CMakeError.log.")
     else()
       set(remedy "Install lld (on Debian, the package lld) for the faster build.")
     endif()

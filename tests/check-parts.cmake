@@ -64,6 +64,15 @@ endforeach()
 
 defined(held "${PROGRAM}")
 list(REMOVE_DUPLICATES held)
+# Symbols of debugging information name no code or data that the program
+# carries: GCC's link-time optimization with -g defines FILE.HASH ones.
+execute_process(COMMAND "${NM}" --defined-only --format=sysv "${PROGRAM}"
+  OUTPUT_VARIABLE out ERROR_QUIET)
+string(REGEX MATCHALL "(^|\n)[^ |\n]+ *\\|[^\n]*\\| *\\.debug_[^\n]*" debugging "${out}")
+list(TRANSFORM debugging REPLACE "^\n?([^ |]+)[ |].*" "\\1")
+if(debugging)
+  list(REMOVE_ITEM held ${debugging})
+endif()
 set(undeclared "")
 foreach(name IN LISTS held)
   # A link-time optimized program holds its own functions under new names,

@@ -4,7 +4,7 @@
 # of that row, with a build, test, package and workflow preset of its name;
 # a row of BUILDING.md's table of oldest processors (preset, Debian
 # architecture, Zig's target); a row of README.md's table of release files
-# (the .deb and the .tar.gz); and nothing more in any of them.
+# (the .deb, the .rpm and the .tar.gz); and nothing more in any of them.
 #   cmake -DSOURCE_DIR=... -P targets-listed.cmake
 include("${SOURCE_DIR}/cmake/targets.cmake")
 file(READ "${SOURCE_DIR}/CMakePresets.json" presets)
@@ -67,6 +67,7 @@ foreach(row RANGE 1 ${rows})
   list(GET fixedline_targets ${at} key)
   fixedline_target(key "${key}")
   set(arch ${fixedline_target_debian_arch})
+  set(rpm_arch ${fixedline_target_rpm_arch})
   set(preset "${preset_of_${key}}")
   set(target "${target_of_${key}}")
   if(NOT preset)
@@ -77,9 +78,9 @@ foreach(row RANGE 1 ${rows})
   if(NOT building MATCHES "\\| `${preset}` \\| ${arch}[ (][^|]*\\| `${target_pattern}` \\|")
     list(APPEND behind "BUILDING.md: no row for ${preset}, ${arch}, `${target}`")
   endif()
-  if(NOT readme MATCHES "`fixedline-static_VERSION-1_${arch}\\.deb` \\| `fixedline-VERSION-${target_pattern}\\.tar\\.gz`")
-    list(APPEND behind "README.md: no row for fixedline-static_VERSION-1_${arch}.deb and "
-      "fixedline-VERSION-${target}.tar.gz")
+  if(NOT readme MATCHES "`fixedline-static_VERSION-1_${arch}\\.deb` \\| `fixedline-static-VERSION-1\\.${rpm_arch}\\.rpm` \\| `fixedline-VERSION-${target_pattern}\\.tar\\.gz`")
+    list(APPEND behind "README.md: no row for fixedline-static_VERSION-1_${arch}.deb, "
+      "fixedline-static-VERSION-1.${rpm_arch}.rpm and fixedline-VERSION-${target}.tar.gz")
   endif()
 endforeach()
 

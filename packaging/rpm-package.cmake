@@ -102,8 +102,10 @@ foreach(at RANGE 0 ${last} 2)
   list(GET defines ${next} value)
   list(APPEND arguments --define "${name} ${value}")
 endforeach()
-file(MAKE_DIRECTORY "${stage}/tmp")
-execute_process(COMMAND "${RPMBUILD}" -bb --quiet --target "${ARCH}-linux" ${arguments} "${SPEC}"
+file(MAKE_DIRECTORY "${stage}/tmp" "${stage}/home")
+# An empty home: the caller's ~/.rpmmacros would change the package.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${stage}/home"
+    "${RPMBUILD}" -bb --quiet --target "${ARCH}-linux" ${arguments} "${SPEC}"
   RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "rpmbuild failed")

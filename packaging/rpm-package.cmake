@@ -103,9 +103,16 @@ foreach(at RANGE 0 ${last} 2)
   list(APPEND arguments --define "${name} ${value}")
 endforeach()
 file(MAKE_DIRECTORY "${stage}/tmp" "${stage}/home")
-# An empty home: the caller's ~/.rpmmacros would change the package.
+# rpm's own settings alone, in an empty home: the machine's macro files
+# and the caller's ~/.rpmmacros would change the package.
+execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/rpm-options"
+  OUTPUT_VARIABLE rpm_options OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "packaging/rpm-options failed")
+endif()
+string(REPLACE "\n" ";" rpm_options "${rpm_options}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${stage}/home"
-    "${RPMBUILD}" -bb --quiet --target "${ARCH}-linux" ${arguments} "${SPEC}"
+    "${RPMBUILD}" ${rpm_options} -bb --quiet --target "${ARCH}-linux" ${arguments} "${SPEC}"
   RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "rpmbuild failed")

@@ -1,33 +1,69 @@
 """What packaging/verify-apt-repository and packaging/verify-rpm-repository
 share: the one-line refusal, the walk of a repository's tree, a file's
 checksums, the release key alone, and their command line,
-  NAME REPO FINGERPRINT EPOCH
+  NAME [--unsigned] REPO FINGERPRINT EPOCH
 which exits 1 with one line on standard error for a repository refused.
+--unsigned checks a repository that is not signed yet: the index that a
+signature would cover is taken as it is, and all else checked as ever.
 """
 import hashlib
 import os
+import stat
 import subprocess
 import sys
+
+# gpg's own defaults: gpg.conf could add an expiry, a notation or another
+# keyring to whatever it does.
+GPG = ["gpg", "--no-options", "--batch"]
+
+
+def RPM_OPTIONS(tool):  # noqa: N802, a constant made once
+    """An rpm tool's command with packaging/rpm-options: rpm's settings alone."""
+    if not hasattr(RPM_OPTIONS, "options"):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rpm-options")
+        RPM_OPTIONS.options = subprocess.run([script], check=True, capture_output=True,
+                                             text=True).stdout.splitlines()
+    return [tool] + RPM_OPTIONS.options
 
 
 class Refused(Exception):
     pass
 
 
+def owned(path, status):
+    """Refused unless the running user owns it and no one else can write
+    it: else another user could change it between the check and its use.
+    No setuid, setgid or sticky bit, which a copy must not carry on."""
+    if status.st_uid != os.geteuid():
+        raise Refused(f"{path} is owned by user {status.st_uid}, not by the one that runs the release")
+    if status.st_mode & (stat.S_IWGRP | stat.S_IWOTH):
+        raise Refused(f"{path} is writable by others (mode {stat.S_IMODE(status.st_mode):04o})")
+    if status.st_mode & (stat.S_ISUID | stat.S_ISGID | stat.S_ISVTX):
+        raise Refused(f"{path} has a setuid, setgid or sticky bit (mode {stat.S_IMODE(status.st_mode):04o})")
+
+
 def walk(top, relative=""):
-    """Every regular file below top, by its path from there."""
+    """Every regular file below top, by its path from there; refused for
+    anything else (a symbolic link, a device, an empty folder), or for a
+    file or folder that owned() refuses."""
+    if not relative:
+        owned("its top folder", os.lstat(top))
     files = []
     with os.scandir(os.path.join(top, relative) if relative else top) as entries:
-        for entry in sorted(entries, key=lambda e: e.name):
-            path = f"{relative}/{entry.name}" if relative else entry.name
-            if entry.is_symlink():
-                raise Refused(f"{path} is a symbolic link")
-            if entry.is_dir():
-                files += walk(top, path)
-            elif entry.is_file():
-                files.append(path)
-            else:
-                raise Refused(f"{path} is neither a file nor a folder")
+        listed = sorted(entries, key=lambda e: e.name)
+    if relative and not listed:
+        raise Refused(f"{relative}/ is an empty folder")
+    for entry in listed:
+        path = f"{relative}/{entry.name}" if relative else entry.name
+        if entry.is_symlink():
+            raise Refused(f"{path} is a symbolic link")
+        owned(path, entry.stat(follow_symlinks=False))
+        if entry.is_dir():
+            files += walk(top, path)
+        elif entry.is_file():
+            files.append(path)
+        else:
+            raise Refused(f"{path} is neither a file nor a folder")
     return files
 
 
@@ -44,7 +80,7 @@ def matches(path, size, sha256):
 def export_key(fingerprint, path, armor=False):
     """The key FINGERPRINT alone, as gpg exports it, into path."""
     with open(path, "wb") as out:
-        subprocess.run(["gpg", "--batch"] + (["--armor"] if armor else []) + ["--export", fingerprint],
+        subprocess.run(GPG + (["--armor"] if armor else []) + ["--export", fingerprint],
                        stdout=out, check=True, stderr=subprocess.DEVNULL)
     if os.path.getsize(path) == 0:
         raise Refused(f"gpg has no key {fingerprint}")
@@ -52,15 +88,19 @@ def export_key(fingerprint, path, armor=False):
 
 def main(name, check, unreadable=()):
     """The command line of packaging/NAME, whose check(REPO, FINGERPRINT,
-    EPOCH) raises Refused, or one of the errors of a file it cannot read."""
-    if len(sys.argv) != 4 or not sys.argv[3].isdigit():
-        print(f"usage: packaging/{name} REPO FINGERPRINT EPOCH", file=sys.stderr)
+    EPOCH, SIGNED) raises Refused, or one of the errors of a file it cannot
+    read."""
+    arguments = sys.argv[1:]
+    signed = arguments[:1] != ["--unsigned"]
+    arguments = arguments[0 if signed else 1:]
+    if len(arguments) != 3 or not arguments[2].isdigit():
+        print(f"usage: packaging/{name} [--unsigned] REPO FINGERPRINT EPOCH", file=sys.stderr)
         return 2
-    repo, fingerprint, epoch = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    repo, fingerprint, epoch = arguments[0], arguments[1], int(arguments[2])
     try:
-        if not os.path.isdir(repo):
+        if not os.path.isdir(repo) or os.path.islink(repo):
             raise Refused("it is no folder")
-        check(repo, fingerprint, epoch)
+        check(repo, fingerprint, epoch, signed)
     except Refused as refused:
         print(refused, file=sys.stderr)
         return 1

@@ -17,13 +17,13 @@ import sys
 GPG = ["gpg", "--no-options", "--batch"]
 
 
-def RPM_OPTIONS(tool):  # noqa: N802, a constant made once
+def rpm_command(tool):
     """An rpm tool's command with packaging/rpm-options: rpm's settings alone."""
-    if not hasattr(RPM_OPTIONS, "options"):
+    if not hasattr(rpm_command, "options"):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rpm-options")
-        RPM_OPTIONS.options = subprocess.run([script], check=True, capture_output=True,
+        rpm_command.options = subprocess.run([script], check=True, capture_output=True,
                                              text=True).stdout.splitlines()
-    return [tool] + RPM_OPTIONS.options
+    return [tool] + rpm_command.options
 
 
 class Refused(Exception):

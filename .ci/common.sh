@@ -26,12 +26,30 @@ in_private_mounts() {
 '"$script" _ "$@"
 }
 
-# The commands of the README's "Getting it", one a line, as a user types
-# them: the packages' install line, then its two commands.
+# readme_blocks HEADING [SKIP [KIND]]: the lines of the README's KIND (sh
+# unless told) blocks under HEADING, its subsections' too, as a user
+# types them, but those of a block that matches the extended regular
+# expression SKIP.
+readme_blocks() {
+  awk -v heading="$1" -v skip="${2-}" -v kind="${3:-sh}" '
+    /^```/ {
+      if (block && inside && (skip == "" || text !~ skip)) printf "%s", text
+      if (!block) { block = 1; shell = ($0 == "```" kind); text = ""; next }
+      block = 0; next
+    }
+    block { if (shell) text = text $0 "\n"; next }
+    /^#+ / {
+      level = index($0, " ") - 1
+      if (inside && level <= depth) inside = 0
+      if (substr($0, level + 2) == heading) { inside = 1; depth = level }
+    }' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
+}
+
+# The README's commands from source, as a user types them: the packages'
+# install line, then its two commands (the quick start's run, and the
+# tests).
 readme_commands() {
-  awk '/^```/ { block = !block; next }
-       !block && /^#/ { inside = ($0 == "## Getting it"); next }
-       inside && block' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
+  { readme_blocks "Quick start"; readme_blocks "From source"; } | awk '!seen[$0]++'
 }
 
 # serve DIR LOG: DIR over HTTP on this machine's loopback, which a chroot

@@ -45,6 +45,12 @@ readme_blocks() {
     }' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
 }
 
+# readme_as_run HEADING [SKIP]: readme_blocks as CI runs them, as root:
+# sudo dropped, and the README's example version, 1.0.0, this one.
+readme_as_run() {
+  readme_blocks "$@" | sed -e 's/\bsudo //g' -e "s/1\.0\.0/$(project_version)/g"
+}
+
 # The README's commands from source, as a user types them: the packages'
 # install line, then its two commands (the quick start's run, and the
 # tests).

@@ -20,10 +20,9 @@ configure_file("${CPACK_FIXEDLINE_COPYRIGHT}" "${package_docdir}/copyright" COPY
 set(changelog_file "${package_docdir}/changelog.Debian")
 file(READ "${package_docdir}/CHANGELOG" changelog)
 file(REMOVE "${package_docdir}/CHANGELOG")
+include(${CMAKE_CURRENT_LIST_DIR}/changelog-version.cmake)
+fixedline_require_changelog_of("${changelog}" "${CPACK_PACKAGE_VERSION}")
 string(REPLACE "." "\\." version_pattern "${CPACK_PACKAGE_VERSION}")
-if(NOT changelog MATCHES "^[^ \n]+ \\(${version_pattern}\\) ")
-  message(FATAL_ERROR "CHANGELOG's first entry is not of version ${CPACK_PACKAGE_VERSION}")
-endif()
 string(REGEX REPLACE "^([^ \n]+) \\(${version_pattern}\\)"
   "\\1 (${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})" changelog "${changelog}")
 file(WRITE "${changelog_file}" "${changelog}")

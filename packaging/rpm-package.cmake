@@ -37,12 +37,8 @@ string(REGEX MATCHALL "[^ \n]+ \\([^)]+\\)[^\n]*\n(\n|  [^\n]*\n)*\n -- [^\n]*<[
 if(NOT entries)
   message(FATAL_ERROR "${CHANGELOG} holds no entry in its format")
 endif()
-# Else the package's newest change would be an older version's, as the
-# .deb's refuses to be.
-string(REPLACE "." "\\." version_pattern "${VERSION}")
-if(NOT text MATCHES "^[^ \n]+ \\(${version_pattern}\\) ")
-  message(FATAL_ERROR "CHANGELOG's first entry is not of version ${VERSION}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/changelog-version.cmake)
+fixedline_require_changelog_of("${text}" "${VERSION}")
 set(changelog "")
 foreach(entry IN LISTS entries)
   string(REGEX MATCH "^[^ ]+ \\(([^)]+)\\)" found "${entry}")

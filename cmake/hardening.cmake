@@ -1,7 +1,8 @@
 # Hardening, as distributions build: stack protector, fortified calls in
 # optimized builds, control-flow protection as the target has it, and a
-# read-only GOT after start with a non-executable stack.
-# fixedline_control_flow names the protection, for the ELF check.
+# read-only GOT after start (RELRO) where the C library applies it, with a
+# non-executable stack. fixedline_control_flow names the protection, and
+# fixedline_relro whether the program has RELRO, for the ELF check.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
@@ -50,5 +51,23 @@ if(NOT fortify_preset AND NOT optimized_flags MATCHES "_FORTIFY_SOURCE")
     $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
 
+# RELRO is applied at start-up: by the dynamic loader, or in a static
+# program by the C library's start-up, which glibc's does (one mprotect)
+# and musl's never does. A static program of another C library links
+# with -z norelro, so that no RELRO header claims a protection that it
+# lacks; what it gives up is little, as it reads no input.
+set(fixedline_relro ON)
+if(FIXEDLINE_STATIC)
+  check_cxx_source_compiles("#include <stdlib.h>\n#ifndef __GLIBC__\n#error\n#endif\nint main() {}\n"
+    fixedline_glibc)
+  if(NOT fixedline_glibc)
+    set(fixedline_relro OFF)
+  endif()
+endif()
+if(fixedline_relro)
+  set(fixedline_relro_option LINKER:-z,relro)
+else()
+  set(fixedline_relro_option LINKER:-z,norelro)
+endif()
 target_link_options(fixedline_hardening INTERFACE
-  LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+  ${fixedline_relro_option} LINKER:-z,now LINKER:-z,noexecstack)

@@ -3,6 +3,8 @@
 # 1.3 MB, and a page fault on a file costs more than the code run. lld puts
 # what one run touches together, in the order of link-order/LIBRARY.txt
 # (see link-order/record): a third fewer faults on the code, 5-10% faster.
+# fixedline_layout holds it, apart from the rest of the static link, so
+# that a test can link the program without it.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
@@ -12,15 +14,15 @@ check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n
   fixedline_libcxx)
 
 # Whether the program itself links with these options, as it is linked:
-# statically, its unused sections out and with the hardening's RELRO. A
-# layout script names sections, which a smaller program may lack, and
-# where the GOT may go depends on -z now.
+# statically, its unused sections out and with the hardening's RELRO or
+# none. A layout script names sections, which a smaller program may lack,
+# and where the GOT may go depends on -z now.
 file(READ ${PROJECT_SOURCE_DIR}/main.cpp program_source)
 # The check's macro reads backslashes as escapes once more.
 string(REPLACE "\\" "\\\\" program_source "${program_source}")
 function(check_program_links options result)
   set(CMAKE_CXX_STANDARD 17)
-  set(CMAKE_REQUIRED_LINK_OPTIONS -static LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static LINKER:--gc-sections ${fixedline_relro_option} LINKER:-z,now
     ${options})
   if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
     list(JOIN CMAKE_CXX_COMPILE_OPTIONS_IPO " " CMAKE_REQUIRED_FLAGS)
@@ -28,29 +30,42 @@ function(check_program_links options result)
   check_cxx_source_compiles("${program_source}" ${result})
 endfunction()
 
+add_library(fixedline_layout INTERFACE)
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
-  # what a run touches into sections of their own (see link-order/record),
-  # recorded against the Zig that CI pins; a foreign target's is a link to
-  # the x86-64 or x86 one.
+  # what a run touches into sections of their own and lays them out in two
+  # segments (see link-order/record), recorded against the Zig that CI
+  # pins. A foreign target's is a link to the x86-64 or x86 one, and is
+  # linked without its PHDRS block, whose headers are the recording
+  # target's: lld then makes the target's own (ARM_EXIDX, MIPS_ABIFLAGS).
   set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
+  set(recorded_script ${link_script})
+  if(IS_SYMLINK ${link_script})
+    file(READ ${link_script} script)
+    string(REGEX REPLACE "\nPHDRS {[^}]*}" "" script "${script}")
+    string(REGEX REPLACE "} (:[a-z_]+ ?)+" "}" script "${script}")
+    set(link_script ${PROJECT_BINARY_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
+    file(CONFIGURE OUTPUT ${link_script} CONTENT "${script}" @ONLY)
+  endif()
+  set(fixedline_link_script ${link_script})
   unset(fixedline_have_link_script CACHE)
   if(EXISTS ${link_script})
     check_program_links(LINKER:-T,${link_script} fixedline_have_link_script)
   endif()
   if(fixedline_have_link_script)
-    target_link_options(fixedline_static_link INTERFACE LINKER:-T,${link_script})
-    set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_script})
+    target_link_options(fixedline_layout INTERFACE LINKER:-T,${link_script})
+    set_property(TARGET fixedline_layout APPEND PROPERTY INTERFACE_LINK_DEPENDS
+      ${recorded_script})
     set(fixedline_link_order ${link_script})
     # Another target's recording places fewer of its entries: counted, but
     # held to no share.
     set(fixedline_link_order_least 95)
-    if(IS_SYMLINK ${link_script})
+    if(IS_SYMLINK ${recorded_script})
       set(fixedline_link_order_least 0)
     endif()
     # It names libc++'s sections, whose names carry Zig's version: with
     # another Zig it still links, but may gain nothing.
-    file(STRINGS ${link_script} recorded REGEX "Recorded against Zig " LIMIT_COUNT 1)
+    file(STRINGS ${recorded_script} recorded REGEX "Recorded against Zig " LIMIT_COUNT 1)
     string(REGEX MATCH "Zig ([^ ]+)" recorded "${recorded}")
     set(recorded ${CMAKE_MATCH_1})
     execute_process(COMMAND ${ZIG} version OUTPUT_VARIABLE zig_version
@@ -61,6 +76,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
         "it again with link-order/record (HACKING.md, \"Link orders\")")
     endif()
   else()
+    set(fixedline_link_script "")
     message(STATUS "No link script that links for ${FIXEDLINE_ZIG_TARGET} "
       "(link-order/${FIXEDLINE_ZIG_TARGET}.ld): linked in the libraries' own order")
   endif()
@@ -86,9 +102,9 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
   check_linker_flag(CXX "${lld_options}" fixedline_have_lld)
   unset(CMAKE_REQUIRED_FLAGS)
   if(fixedline_have_lld)
-    target_link_options(fixedline_static_link INTERFACE ${lld_options})
+    target_link_options(fixedline_layout INTERFACE ${lld_options})
     if(EXISTS ${link_order})
-      set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
+      set_property(TARGET fixedline_layout APPEND PROPERTY INTERFACE_LINK_DEPENDS ${link_order})
       set(fixedline_link_order ${link_order})
     endif()
     # The sections that every run touches beside what it touches anyway
@@ -98,8 +114,8 @@ elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
     unset(fixedline_have_lld_sections CACHE)
     check_program_links("${lld_options};LINKER:-T,${sections}" fixedline_have_lld_sections)
     if(fixedline_have_lld_sections)
-      target_link_options(fixedline_static_link INTERFACE LINKER:-T,${sections})
-      set_property(TARGET fixedline_static_link APPEND PROPERTY INTERFACE_LINK_DEPENDS ${sections})
+      target_link_options(fixedline_layout INTERFACE LINKER:-T,${sections})
+      set_property(TARGET fixedline_layout APPEND PROPERTY INTERFACE_LINK_DEPENDS ${sections})
     else()
       message(STATUS "lld cannot link a static program with link-order/sections.ld here: "
         "linked without it, one to two page faults more a run")

@@ -1,5 +1,22 @@
 /* Recorded against Zig 0.17.1 by link-order/record. */
+PHDRS {
+  headers PT_PHDR PHDRS;
+  text PT_LOAD FILEHDR PHDRS;
+  data PT_LOAD;
+  tls PT_TLS;
+  eh_frame PT_GNU_EH_FRAME;
+  stack PT_GNU_STACK FLAGS(6);
+}
+/* The headers, hot read-only data and hot code first, on the pages that
+   the first fault maps. */
 SECTIONS {
+  .rodata.hot : {
+    */stdin.o(.rodata.stdin)
+    *(.rodata.str1.1)
+    */c_locale.o(.rodata.__c_locale)
+    */stdout.o(.rodata.stdout)
+    */stderr.o(.rodata.stderr)
+  } :text
   .text.hot : {
     */crt1.o(.text)
     */crt1.o(.text._start_c)
@@ -121,17 +138,18 @@ SECTIONS {
     */_Exit.o(.text._Exit)
   }
 } INSERT BEFORE .text;
+/* From a page boundary, the data that a run reads or writes (the GOT too,
+   which x86's code reads), with the zeroed data that it reads first, on
+   the page that the kernel writes anyway when it zeroes the end of the
+   file's data. */
 SECTIONS {
-  .rodata.hot : {
-    */stdin.o(.rodata.stdin)
-    */<internal>(.rodata.str1.1)
-    */c_locale.o(.rodata.__c_locale)
-    */stdout.o(.rodata.stdout)
-    */stderr.o(.rodata.stderr)
+  .init_array ALIGN(CONSTANT(COMMONPAGESIZE)) : {
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*) SORT_BY_INIT_PRIORITY(.ctors.*)))
+    KEEP(*(.init_array .ctors))
   }
-} INSERT BEFORE .rodata;
-SECTIONS {
-  .data.hot ALIGN(CONSTANT(MAXPAGESIZE)) : {
+  .got : { *(.got) }
+  .got.plt : { *(.got.plt) }
+  .data.hot : {
     */default_attr.o(.data.__default_stacksize)
     */iostream.o(.data.rel.ro._ZTVNSt3__110__stdinbufIcEE)
     */locale.o(.data.rel.ro._ZTVNSt3__17codecvtIcc11__mbstate_tEE)
@@ -151,8 +169,6 @@ SECTIONS {
     */stdout.o(.data.__stdout_used)
     */stderr.o(.data.__stderr_used)
   }
-} INSERT BEFORE .data;
-SECTIONS {
   .bss.hot : {
     */defsysinfo.o(.bss.__sysinfo)
     */iostream.o(.bss._ZGVZNSt3__18ios_base4InitC1EvE16init_the_streams)
@@ -260,3 +276,18 @@ SECTIONS {
     */stdout.o(.bss.buf)
   }
 } INSERT BEFORE .bss;
+/* The rest of the data, which the run does not touch, starting the data
+   segment. */
+SECTIONS {
+  .data.rel.ro ALIGN(CONSTANT(MAXPAGESIZE)) + (. & (CONSTANT(MAXPAGESIZE) - 1)) : { *(.data.rel.ro .data.rel.ro.*) } :data
+  .tdata : { *(.tdata .tdata.*) } :data :tls
+  .tbss : { *(.tbss .tbss.*) } :data :tls
+  .data : { *(.data .data.*) } :data
+} INSERT BEFORE .init_array;
+/* The read-only data that the run does not touch, after the code. */
+SECTIONS {
+  .gcc_except_table : { *(.gcc_except_table .gcc_except_table.*) }
+  .rodata : { *(.rodata .rodata.*) }
+  .eh_frame_hdr : { *(.eh_frame_hdr) } :text :eh_frame
+  .eh_frame : { KEEP(*(.eh_frame)) } :text
+} INSERT BEFORE .data.rel.ro;

@@ -1,7 +1,11 @@
 # Checks, with readelf, the hardening that shows in the built program and
 # its object file.
-#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DCONTROL_FLOW=x86|aarch64|none
-#         -DPROCESSOR=${CMAKE_SYSTEM_PROCESSOR} -P check-elf.cmake
+#   cmake -DPROGRAM=... -DOBJECT=... -DSTATIC=ON|OFF -DRELRO=ON|OFF
+#         -DCONTROL_FLOW=x86|aarch64|none -DPROCESSOR=${CMAKE_SYSTEM_PROCESSOR}
+#         -P check-elf.cmake
+# RELRO says whether the build's C library applies RELRO to this program
+# (cmake/hardening.cmake): where it does, the program must have it; where
+# it never does, a header would claim what the program lacks.
 function(readelf into)
   execute_process(COMMAND readelf -W ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE err)
@@ -24,7 +28,11 @@ macro(expect text regex what)
   endif()
 endmacro()
 
-expect(segments "GNU_RELRO" "RELRO: a GNU_RELRO segment")
+if(RELRO)
+  expect(segments "GNU_RELRO" "RELRO: a GNU_RELRO segment")
+elseif(segments MATCHES "GNU_RELRO")
+  string(APPEND missing "\n  no GNU_RELRO segment, which this build's C library never applies")
+endif()
 # Flags RW, not RWE, whatever alignment follows (GNU ld prints 0x10, lld 0).
 set(number "0x[0-9a-f]+ +")
 expect(segments "GNU_STACK +${number}${number}${number}${number}${number}RW "
@@ -48,6 +56,46 @@ if(fixedline_target_elf_machine)
 else()
   message("NOTE: no machine checked: cmake/targets.cmake knows none for ${PROCESSOR}")
 endif()
+
+# No segment both writable and executable, and no two of different
+# permissions on one page at the largest page that the target's kernels
+# use: the kernel maps such a page with the permissions of the segment
+# mapped last, and code there would fault on a kernel with that page size.
+set(page ${fixedline_target_largest_page})
+if(NOT page)
+  set(page 65536)
+  message("NOTE: cmake/targets.cmake knows no page size for ${PROCESSOR}: checked at 64 KiB")
+endif()
+string(REGEX MATCHALL "\n +LOAD +[^\n]*" loads "${segments}")
+set(seen "")
+foreach(load IN LISTS loads)
+  string(REGEX MATCH "LOAD +(0x[0-9a-f]+) +(0x[0-9a-f]+) +(0x[0-9a-f]+) +(0x[0-9a-f]+) +(0x[0-9a-f]+) +([RWE ]+) 0x"
+    fields "${load}")
+  if(NOT fields)
+    string(APPEND missing "\n  a LOAD segment that this check can read (${load})")
+    continue()
+  endif()
+  math(EXPR start "${CMAKE_MATCH_2}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR end "${CMAKE_MATCH_2} + ${CMAKE_MATCH_5}" OUTPUT_FORMAT HEXADECIMAL)
+  string(STRIP "${CMAKE_MATCH_6}" flags)
+  if(flags MATCHES "W" AND flags MATCHES "E")
+    string(APPEND missing "\n  no segment both writable and executable (LOAD ${start} to ${end}, ${flags})")
+  endif()
+  math(EXPR first "${start} / ${page}")
+  math(EXPR last "(${end} - 1) / ${page}")
+  foreach(other IN LISTS seen)
+    string(REPLACE ":" ";" other "${other}")
+    list(GET other 0 other_first)
+    list(GET other 1 other_last)
+    list(GET other 2 other_flags)
+    list(GET other 3 other_range)
+    if(NOT flags STREQUAL other_flags AND first LESS_EQUAL other_last AND other_first LESS_EQUAL last)
+      string(APPEND missing "\n  no page of ${page} bytes shared by segments of different "
+        "permissions (LOAD ${other_range}, ${other_flags}, and LOAD ${start} to ${end}, ${flags})")
+    endif()
+  endforeach()
+  list(APPEND seen "${first}:${last}:${flags}:${start} to ${end}")
+endforeach()
 # Nothing above the oldest processor that Debian's architecture supports,
 # as the build attributes tell: armhf (floating-point arguments in VFP
 # registers) ARMv7-A with VFPv3-D16 and no NEON, armel ARMv5TE with no

@@ -23,6 +23,29 @@ a newline, 4a 45 46 7f 7f 2e 0a in hexadecimal.
 It reads no arguments, no environment, no files and no standard input. When
 the line cannot be written, it says so on standard error and exits with
 status 1.]])
+# What this build applies of the hardening (BUILDING.md's table), wrapped
+# as the lines above, which both packages keep as they stand.
+if(NOT FIXEDLINE_STATIC)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
+
+
+It is built as a position-independent executable, with the stack protector,
+RELRO and a stack that does not execute.]])
+elseif(fixedline_relro)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
+
+
+It is linked statically, and built with the stack protector, RELRO (applied
+by the C library's start-up) and a stack that does not execute.]])
+else()
+  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
+
+
+It is linked statically with musl, and built with the stack protector and
+a stack that does not execute. It has no RELRO, which musl's static start-up
+never applies, and its read-only data is executable: as it reads no input,
+no data of an attacker's reaches its memory.]])
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 if(FIXEDLINE_HOMEPAGE)
   set(CPACK_PACKAGE_HOMEPAGE_URL ${FIXEDLINE_HOMEPAGE})

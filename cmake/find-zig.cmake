@@ -13,7 +13,7 @@ if(NOT ZIG)
   if(zig_in_python AND EXISTS "${zig_in_python}")
     set(ZIG "${zig_in_python}" CACHE FILEPATH "Zig" FORCE)
   else()
-    message(FATAL_ERROR "zig was not found: install it (pip install ziglang, or Zig's own "
+    message(FATAL_ERROR "zig was not found: install it (pip install -r requirements/zig.txt, or Zig's own "
       "release on the PATH), or name it with -DZIG=")
   endif()
 endif()

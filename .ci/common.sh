@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # What CI's scripts share, sourced by them (bash), never run alone.
 
-# The line that fixedline writes, as od -An -tx1 shows it.
-the_line=" 4a 45 46 7f 7f 2e 0a"
+# The line that fixedline writes, from its home, as od -An -tx1 shows it.
+the_line=$(printf %b "$(sed -n '/^[^#]/s/\([0-9a-f][0-9a-f]\) */\\x\1/gp' \
+  "$(dirname "${BASH_SOURCE[0]}")/../expected-line")" | od -An -tx1)
 writes_the_line() {  # writes_the_line COMMAND...: it writes the line, and says so
   local line
   line=$("$@" | od -An -tx1) || return

@@ -1,12 +1,13 @@
 // The floor: what any program that writes this line must at least cost,
 // one write(2) and one exit(2), with no C library and no start-up code.
+// bench/startup gives the line, LINE, and its LINE_LENGTH.
     .globl _start
     .text
 _start:
-    mov x0, #1              // write(1, line, 7)
+    mov x0, #1              // write(1, line, LINE_LENGTH)
     adrp x1, line
     add x1, x1, :lo12:line
-    mov x2, #7
+    mov x2, #LINE_LENGTH
     mov x8, #64
     svc #0
     mov x0, #0              // exit(0)
@@ -15,6 +16,6 @@ _start:
 
     .section .rodata
 line:
-    .ascii "JEF\177\177.\n"
+    .ascii LINE
 
     .section .note.GNU-stack, "", @progbits

@@ -29,7 +29,9 @@ using harness::Resource;
 using harness::Setup;
 using harness::Sigpipe;
 
-const std::string kLine("\x4a\x45\x46\x7f\x7f\x2e\x0a", 7);
+// The line, from its one home, FIXEDLINE_LINE_HOME, never from the program.
+const unsigned char kLineBytes[] = {FIXEDLINE_LINE_BYTES};
+const std::string kLine(reinterpret_cast<const char*>(kLineBytes), sizeof kLineBytes);
 
 struct Case {
     const char* name;
@@ -52,7 +54,8 @@ TEST_P(Fixedline, Run)
     const Outcome outcome = harness::run(GetParam().setup);
     const Outcome& expected = GetParam().expected;
     EXPECT_EQ(outcome.ending, expected.ending);
-    EXPECT_EQ(outcome.out, expected.out);
+    EXPECT_EQ(outcome.out, expected.out)
+        << (expected.out.empty() ? "" : "the line, as " FIXEDLINE_LINE_HOME " gives it");
     EXPECT_EQ(outcome.err, expected.err);
 }
 

@@ -1,7 +1,8 @@
 # cmake --install into a staging DESTDIR under a prefix puts the program,
 # its manual page, licence and changelog in place, and the installed program
-# writes the line and exits 0.
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DCONFIG=... [-DEMULATOR=...] -P install.cmake
+# exits 0 and writes the line that EXPECTED gives (its bytes in
+# hexadecimal, a list).
+#   cmake -DBUILD_DIR=... -DEXPECTED=... -DSTAGE=... -DCONFIG=... [-DEMULATOR=...] -P install.cmake
 
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(
@@ -28,7 +29,9 @@ endif()
 execute_process(COMMAND ${EMULATOR} "${root}/bin/fixedline" COMMAND od -An -tx1
   RESULTS_VARIABLE statuses OUTPUT_VARIABLE bytes ERROR_VARIABLE err)
 string(STRIP "${bytes}" bytes)
-if(NOT statuses STREQUAL "0;0" OR NOT bytes STREQUAL "4a 45 46 7f 7f 2e 0a" OR err)
+list(JOIN EXPECTED " " expected)
+if(NOT statuses STREQUAL "0;0" OR NOT bytes STREQUAL expected OR err)
   message(FATAL_ERROR "the installed program wrote '${bytes}' on standard output and \
-'${err}' on standard error; it and od ended with statuses ${statuses}")
+'${err}' on standard error, and it and od ended with statuses ${statuses}; expected: \
+'${expected}' (expected-line), nothing on standard error, statuses 0;0")
 endif()

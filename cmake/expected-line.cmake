@@ -7,3 +7,8 @@ if(NOT fixedline_expected_line MATCHES "^([0-9a-f][0-9a-f] )*[0-9a-f][0-9a-f]$")
     "'${fixedline_expected_line}'")
 endif()
 string(REPLACE " " ";" fixedline_expected_line "${fixedline_expected_line}")
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  # A build that expects it is configured again when it changes.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_LIST_DIR}/../expected-line)
+endif()

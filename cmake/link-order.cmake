@@ -34,13 +34,25 @@ add_library(fixedline_layout INTERFACE)
 if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   # Zig's linker takes no symbol ordering file, but a script that gathers
   # what a run touches into sections of their own and lays them out in two
-  # segments (see link-order/record), recorded against the Zig that CI
-  # pins. A foreign target's is a link to the x86-64 or x86 one, and is
-  # linked without its PHDRS block, whose headers are the recording
-  # target's: lld then makes the target's own (ARM_EXIDX, MIPS_ABIFLAGS).
-  set(link_script ${PROJECT_SOURCE_DIR}/link-order/${FIXEDLINE_ZIG_TARGET}.ld)
+  # segments (see link-order/record), recorded against the Zig that
+  # requirements/zig.txt pins: the one that the target's row of
+  # cmake/targets.cmake names. Another target's recording is linked
+  # without its PHDRS block, whose headers are the recording target's: lld
+  # then makes the target's own (ARM_EXIDX, MIPS_ABIFLAGS).
+  if(fixedline_link_script_name STREQUAL "none")
+    set(link_script "")
+  else()
+    set(link_script ${PROJECT_SOURCE_DIR}/link-order/${fixedline_link_script_name})
+    if(NOT EXISTS ${link_script})
+      message(FATAL_ERROR "cmake/targets.cmake links ${FIXEDLINE_ZIG_TARGET} with "
+        "link-order/${fixedline_link_script_name}, which does not exist: name a recorded script, "
+        "or none")
+    endif()
+  endif()
   set(recorded_script ${link_script})
-  if(IS_SYMLINK ${link_script})
+  set(foreign_recording OFF)
+  if(link_script AND NOT fixedline_link_script_name STREQUAL "${FIXEDLINE_ZIG_TARGET}.ld")
+    set(foreign_recording ON)
     file(READ ${link_script} script)
     string(REGEX REPLACE "\nPHDRS {[^}]*}" "" script "${script}")
     string(REGEX REPLACE "} (:[a-z_]+ ?)+" "}" script "${script}")
@@ -49,7 +61,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
   endif()
   set(fixedline_link_script ${link_script})
   unset(fixedline_have_link_script CACHE)
-  if(EXISTS ${link_script})
+  if(link_script)
     check_program_links(LINKER:-T,${link_script} fixedline_have_link_script)
   endif()
   if(fixedline_have_link_script)
@@ -60,7 +72,7 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
     # Another target's recording places fewer of its entries: counted, but
     # held to no share.
     set(fixedline_link_order_least 95)
-    if(IS_SYMLINK ${recorded_script})
+    if(foreign_recording)
       set(fixedline_link_order_least 0)
     endif()
     # It names libc++'s sections, whose names carry Zig's version: with
@@ -71,14 +83,19 @@ if(FIXEDLINE_STATIC AND FIXEDLINE_LLD AND FIXEDLINE_ZIG_TARGET)
     execute_process(COMMAND ${ZIG} version OUTPUT_VARIABLE zig_version
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(NOT recorded STREQUAL zig_version)
-      message(NOTICE "link-order/${FIXEDLINE_ZIG_TARGET}.ld was recorded against Zig "
+      message(NOTICE "link-order/${fixedline_link_script_name} was recorded against Zig "
         "${recorded}, and this is Zig ${zig_version}: it links, but may gain nothing; record "
         "it again with link-order/record (HACKING.md, \"Link orders\")")
     endif()
   else()
     set(fixedline_link_script "")
-    message(STATUS "No link script that links for ${FIXEDLINE_ZIG_TARGET} "
-      "(link-order/${FIXEDLINE_ZIG_TARGET}.ld): linked in the libraries' own order")
+    if(link_script)
+      message(WARNING "link-order/${fixedline_link_script_name}, the link script of "
+        "${FIXEDLINE_ZIG_TARGET}, does not link main.cpp: linked in the libraries' own order")
+    else()
+      message(STATUS "cmake/targets.cmake gives ${FIXEDLINE_ZIG_TARGET} no link script: "
+        "linked in the libraries' own order")
+    endif()
   endif()
 elseif(FIXEDLINE_STATIC AND FIXEDLINE_LLD)
   if(fixedline_libcxx)

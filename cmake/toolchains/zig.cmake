@@ -12,22 +12,20 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FIXEDLINE_ZIG_TARGET ZIG)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../find-zig.cmake)
 
-# The target's row of the table of targets, by Zig's processor and, for a
-# hard-float ABI, "/hf".
+# The target's row of the table of targets.
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
+fixedline_target(zig_target ${FIXEDLINE_ZIG_TARGET})
+if(NOT fixedline_target_preset)
+  message(FATAL_ERROR "cmake/targets.cmake has no row for ${FIXEDLINE_ZIG_TARGET}: "
+    "HACKING.md, \"Adding an architecture\", says how to add one")
+endif()
 string(REGEX MATCH "^[^-]+" zig_arch "${FIXEDLINE_ZIG_TARGET}")
-set(key ${zig_arch})
-if(FIXEDLINE_ZIG_TARGET MATCHES "hf$")
-  string(APPEND key /hf)
-endif()
-fixedline_target(key ${key})
-if(NOT fixedline_target_key)
-  message(FATAL_ERROR "cmake/targets.cmake knows no processor for ${FIXEDLINE_ZIG_TARGET}")
-endif()
 set(processor ${fixedline_target_processor})
 set(fixedline_debian_arch ${fixedline_target_debian_arch})
 set(baseline ${fixedline_target_baseline})
 set(qemu_cpu ${fixedline_target_qemu_cpu})
+# The link script that cmake/link-order.cmake links with.
+set(fixedline_link_script_name ${fixedline_target_link_script})
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})

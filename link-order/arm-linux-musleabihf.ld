@@ -1,1 +1,0 @@
-x86-linux-musl.ld

@@ -30,10 +30,15 @@ if(lintian)
 endif()
 
 set(lacks "")
+# lack(TEXT...): one line of the report, its parts joined.
+macro(lack)
+  string(CONCAT line ${ARGN})
+  list(APPEND lacks "${line}")
+endmacro()
 foreach(preset IN LISTS PRESETS)
   list(FIND fixedline_targets "${preset}" row)
   if(row LESS 0)
-    list(APPEND lacks "${preset}: no row of cmake/targets.cmake")
+    lack("${preset}: no row of cmake/targets.cmake")
     continue()
   endif()
   foreach(column IN LISTS fixedline_target_columns)
@@ -41,7 +46,7 @@ foreach(preset IN LISTS PRESETS)
   endforeach()
 
   if(NOT link_script STREQUAL "none" AND NOT EXISTS ${source_dir}/link-order/${link_script})
-    list(APPEND lacks "${preset}: no link script link-order/${link_script}: record one "
+    lack("${preset}: no link script link-order/${link_script}: record one "
       "(HACKING.md, \"Link orders\"), or name another, or none")
   endif()
 
@@ -52,30 +57,30 @@ foreach(preset IN LISTS PRESETS)
   find_program(qemu_${preset} NAMES qemu-${qemu_name}-static qemu-${qemu_name} NO_CACHE)
   string(REGEX REPLACE ",.*" "" model "${qemu_cpu}")
   if(NOT qemu_${preset})
-    list(APPEND lacks "${preset}: no qemu-${qemu_name}-static to run its tests: install "
+    lack("${preset}: no qemu-${qemu_name}-static to run its tests: install "
       "qemu-user-static")
   else()
     execute_process(COMMAND ${qemu_${preset}} -cpu help OUTPUT_VARIABLE models ERROR_QUIET)
     string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" pattern "${model}")
     if(NOT models MATCHES "(^|[^A-Za-z0-9_.+-])${pattern}([^A-Za-z0-9_.+-]|$)")
-      list(APPEND lacks "${preset}: ${qemu_${preset}} has no model ${model} (qemu_cpu): "
+      lack("${preset}: ${qemu_${preset}} has no model ${model} (qemu_cpu): "
         "name one that it lists with -cpu help and that runs ${baseline}")
     endif()
   endif()
 
   if(NOT dpkg_architecture)
-    list(APPEND lacks "${preset}: no dpkg-architecture to name its .deb: install dpkg-dev")
+    lack("${preset}: no dpkg-architecture to name its .deb: install dpkg-dev")
   elseif(NOT debian_arch IN_LIST dpkg_known)
-    list(APPEND lacks "${preset}: dpkg knows no architecture ${debian_arch} "
+    lack("${preset}: dpkg knows no architecture ${debian_arch} "
       "(dpkg-architecture -L): its .deb cannot be made")
   endif()
   if(lintian)
     string(JSON hosted ERROR_VARIABLE unknown GET "${lintian_hosts}" host_variables ${debian_arch})
     if(unknown)
-      list(APPEND lacks "${preset}: lintian knows no architecture ${debian_arch} "
+      lack("${preset}: lintian knows no architecture ${debian_arch} "
         "(${lintian_data}/architectures/host.json): its .deb fails lintian")
     elseif(NOT debian_arch IN_LIST lintian_magic)
-      list(APPEND lacks "${preset}: lintian knows no programs of ${debian_arch} "
+      lack("${preset}: lintian knows no programs of ${debian_arch} "
         "(${lintian_data}/binaries/arch-regex): its .deb fails lintian")
     endif()
   endif()

@@ -1,12 +1,13 @@
 # Makes the .rpm of a static build, as the target rpm runs it
-# (packaging/rpm.cmake gives the values): a staged install of the build,
+# (cmake/rpm.cmake gives the values): a staged install of the build,
 # stripped as the .deb's is, so that the program is the .deb's byte for
 # byte; CHANGELOG as rpm's %changelog; then rpmbuild with
 # packaging/fixedline-static.spec. One SOURCE_DATE_EPOCH, or without one
 # the newest entry's date, gives the same bytes: the build time and every
 # file's time are it, the build host is none, the payload xz's.
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DSPEC=... -DCHANGELOG=... -DVERSION=...
-#         -DARCH=... -DLICENSE=... -DPACKAGER=... -DVENDOR=... -DURL=... -P rpm-package.cmake
+#         -DARCH=... -DNAME=... -DRELEASE=... -DSUMMARY=... -DLICENSE=... -DPROVIDES=...
+#         -DCONFLICTS=... -DPACKAGER=... -DVENDOR=... -DURL=... -P rpm-package.cmake
 find_program(RPMBUILD rpmbuild)
 if(NOT RPMBUILD)
   message(FATAL_ERROR "The .rpm needs rpmbuild: on Debian, install the package rpm")
@@ -86,7 +87,8 @@ endif()
 set(defines
   _topdir "${stage}/top" _builddir "${stage}/build" _rpmdir "${stage}/rpms"
   _tmppath "${stage}/tmp" _rpmfilename "%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm"
-  fixedline_version "${VERSION}" fixedline_license "${LICENSE}"
+  fixedline_name "${NAME}" fixedline_version "${VERSION}" fixedline_release "${RELEASE}"
+  fixedline_summary "${SUMMARY}" fixedline_license "${LICENSE}" fixedline_conflicts "${CONFLICTS}"
   fixedline_packager "${PACKAGER}" fixedline_vendor "${VENDOR}"
   fixedline_stage "${stage}/root/usr" fixedline_description "${BUILD_DIR}/rpm-description"
   fixedline_changelog "${stage}/changelog"
@@ -94,6 +96,11 @@ set(defines
   _binary_payload w9.xzdio)
 if(URL)
   list(APPEND defines fixedline_url "${URL}")
+endif()
+# NAME VERSION as rpm's NAME = VERSION.
+if(PROVIDES)
+  string(REPLACE " " " = " provides "${PROVIDES}")
+  list(APPEND defines fixedline_provides "${provides}")
 endif()
 set(arguments "")
 list(LENGTH defines length)
@@ -119,7 +126,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${stage}/home"
 if(failed)
   message(FATAL_ERROR "rpmbuild failed")
 endif()
-set(name "fixedline-static-${VERSION}-1.${ARCH}.rpm")
+set(name "${NAME}-${VERSION}-${RELEASE}.${ARCH}.rpm")
 if(NOT EXISTS "${stage}/rpms/${name}")
   message(FATAL_ERROR "rpmbuild made no ${name}")
 endif()

@@ -3,7 +3,7 @@
 # copyright paragraph and bill of materials): a library linked in that no
 # part names fails here, with its symbols.
 #   cmake -DPROGRAM=FILE -DOWN=OBJECTS -DPARTS=FILE -DNM=nm -P check-parts.cmake
-# PARTS is packaging/licenses.cmake's parts-files.txt: a part's name, a
+# PARTS is cmake/licenses.cmake's parts-files.txt: a part's name, a
 # tab, and a file or glob of the files that the link takes from it.
 file(STRINGS "${PARTS}" rows)
 list(FILTER rows INCLUDE REGEX "\t")

@@ -35,7 +35,7 @@ set(shown
   README.md=bytes=1 README.md=code_letters=1
   fixedline.1=bytes=2 fixedline.1=letters=1
   CHANGELOG=bytes=1 CHANGELOG=word=1
-  packaging/cpack.cmake=bytes=1 packaging/cpack.cmake=letters=1)
+  cmake/package-fields.cmake=bytes=1 cmake/package-fields.cmake=letters=1)
 set(behind "")
 set(documents "")
 foreach(entry IN LISTS shown)

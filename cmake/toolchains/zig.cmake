@@ -62,7 +62,7 @@ if(fixedline_debian_arch STREQUAL "armel")
     file(ARCHIVE_EXTRACT INPUT "${libgcc}" DESTINATION "${CMAKE_BINARY_DIR}/armel-atomics"
       PATTERNS linux-atomic.o)
     set(fixedline_armel_atomics "${CMAKE_BINARY_DIR}/armel-atomics/linux-atomic.o")
-    # Where it comes from, for the packages' terms (packaging/licenses.cmake).
+    # Where it comes from, for the packages' terms (cmake/licenses.cmake).
     set(fixedline_armel_libgcc "${libgcc}")
     list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES fixedline_armel_atomics)
   endif()

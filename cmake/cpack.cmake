@@ -14,43 +14,14 @@ if(problem)
 endif()
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The fixedline developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write one fixed line of seven bytes")
-set(CPACK_PACKAGE_DESCRIPTION [[
-fixedline writes one fixed line of seven bytes to standard output and exits:
-the capital letters J, E and F, two DEL control characters, a full stop and
-a newline, 4a 45 46 7f 7f 2e 0a in hexadecimal.
-
-It reads no arguments, no environment, no files and no standard input. When
-the line cannot be written, it says so on standard error and exits with
-status 1.]])
-# What this build applies of the hardening (BUILDING.md's table), wrapped
-# as the lines above, which both packages keep as they stand.
-if(NOT FIXEDLINE_STATIC)
-  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
-
-
-It is built as a position-independent executable, with the stack protector,
-RELRO and a stack that does not execute.]])
-elseif(fixedline_relro)
-  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
-
-
-It is linked statically, and built with the stack protector, RELRO (applied
-by the C library's start-up) and a stack that does not execute.]])
-else()
-  string(APPEND CPACK_PACKAGE_DESCRIPTION [[
-
-
-It is linked statically with musl, and built with the stack protector and
-a stack that does not execute. It has no RELRO, which musl's static start-up
-never applies, and its read-only data is executable: as it reads no input,
-no data of an attacker's reaches its memory.]])
-endif()
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-if(FIXEDLINE_HOMEPAGE)
-  set(CPACK_PACKAGE_HOMEPAGE_URL ${FIXEDLINE_HOMEPAGE})
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package-fields.cmake)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${fixedline_package_summary}")
+set(CPACK_PACKAGE_DESCRIPTION "${fixedline_package_description}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+if(fixedline_package_homepage)
+  set(CPACK_PACKAGE_HOMEPAGE_URL ${fixedline_package_homepage})
+endif()
 # A plain cpack makes the one package that each linkage is for.
 if(FIXEDLINE_STATIC)
   set(CPACK_GENERATOR TGZ)
@@ -78,32 +49,26 @@ set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-policy.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/multi-arch.cmake)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/archive.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/deb-policy.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/multi-arch.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/archive.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FIXEDLINE_MAINTAINER})
-# The .deb is this release's first packing, VERSION-1, as a distribution
-# numbers its own: so a Depends such as fixedline (>= VERSION-1) holds.
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${fixedline_package_release})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The static program's .deb is fixedline-static, which stands in for
-# fixedline, the dynamic one's: each conflicts with and replaces the other,
-# so that installing either removes the other, and says so. A static
-# program depends on nothing (and lintian expects one in a package named
-# -static).
+set(CPACK_DEBIAN_PACKAGE_NAME ${fixedline_package_name})
+if(fixedline_package_provides)
+  string(REPLACE " " " (= " provides "${fixedline_package_provides})")
+  set(CPACK_DEBIAN_PACKAGE_PROVIDES "${provides}")
+endif()
+# Each conflicts with and replaces the other, so that installing either
+# removes the other, and says so.
+set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${fixedline_package_conflicts})
+set(CPACK_DEBIAN_PACKAGE_REPLACES ${fixedline_package_conflicts})
 if(FIXEDLINE_STATIC)
-  set(CPACK_DEBIAN_PACKAGE_NAME ${PROJECT_NAME}-static)
-  set(CPACK_DEBIAN_PACKAGE_PROVIDES
-    "${PROJECT_NAME} (= ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})")
-  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${PROJECT_NAME})
-  set(CPACK_DEBIAN_PACKAGE_REPLACES ${PROJECT_NAME})
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 else()
-  set(CPACK_DEBIAN_PACKAGE_NAME ${PROJECT_NAME})
-  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${PROJECT_NAME}-static)
-  set(CPACK_DEBIAN_PACKAGE_REPLACES ${PROJECT_NAME}-static)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 # For deb-policy.cmake.

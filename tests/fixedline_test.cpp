@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -29,9 +30,13 @@ using harness::Resource;
 using harness::Setup;
 using harness::Sigpipe;
 
+std::string bytes_of(std::initializer_list<unsigned char> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
 // The line, from its one home, FIXEDLINE_LINE_HOME, never from the program.
-const unsigned char kLineBytes[] = {FIXEDLINE_LINE_BYTES};
-const std::string kLine(reinterpret_cast<const char*>(kLineBytes), sizeof kLineBytes);
+const std::string kLine = bytes_of({FIXEDLINE_LINE_BYTES});
 
 struct Case {
     const char* name;

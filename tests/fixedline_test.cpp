@@ -35,8 +35,9 @@ std::string bytes_of(std::initializer_list<unsigned char> bytes)
     return {bytes.begin(), bytes.end()};
 }
 
-// The line, from its one home, FIXEDLINE_LINE_HOME, never from the program.
+// The line, from its one home, never from the program.
 const std::string kLine = bytes_of({FIXEDLINE_LINE_BYTES});
+const std::string kLineHome = FIXEDLINE_LINE_HOME;
 
 struct Case {
     const char* name;
@@ -60,7 +61,7 @@ TEST_P(Fixedline, Run)
     const Outcome& expected = GetParam().expected;
     EXPECT_EQ(outcome.ending, expected.ending);
     EXPECT_EQ(outcome.out, expected.out)
-        << (expected.out.empty() ? "" : "the line, as " FIXEDLINE_LINE_HOME " gives it");
+        << (expected.out.empty() ? "" : "the line, as " + kLineHome + " gives it");
     EXPECT_EQ(outcome.err, expected.err);
 }
 

@@ -124,6 +124,15 @@ function(fixedline_target column value)
   endforeach()
 endfunction()
 
+# fixedline_qemu_name(OUT PROCESSOR): the name in qemu-user's program for
+# the processor's programs, qemu-NAME-static.
+function(fixedline_qemu_name out processor)
+  if(processor STREQUAL "i686")
+    set(processor i386)
+  endif()
+  set(${out} ${processor} PARENT_SCOPE)
+endfunction()
+
 # cmake [-DCOLUMNS=COLUMN;...] -P cmake/targets.cmake: a line for each
 # row, its preset and then each column, split by tabs: after a line of
 # the columns' names, all of them; or those that COLUMNS names, in turn.

@@ -78,10 +78,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "\"${ZIG}\" ranlib <TARGET>")
 # x86-64 as it is, unless FIXEDLINE_EMULATE_BASELINE asks for qemu there too.
 option(FIXEDLINE_EMULATE_BASELINE
   "Run the tests under qemu's model of the baseline processor on this machine's own too" OFF)
-set(qemu_name ${processor})
-if(processor STREQUAL "i686")
-  set(qemu_name i386)
-endif()
+fixedline_qemu_name(qemu_name ${processor})
 if(FIXEDLINE_EMULATE_BASELINE OR NOT (processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR OR
     (processor STREQUAL "i686" AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")))
   find_program(qemu NAMES qemu-${qemu_name}-static qemu-${qemu_name})

@@ -1,10 +1,11 @@
 # What this machine lacks to build, test and package the rows of
-# cmake/targets.cmake (those that PRESETS names, or all): one line for each
-# lack, naming the row and what to do, and a failure if there is one. It
-# checks the row's link script, qemu's program and its model, and what
-# dpkg and lintian know of its Debian architecture; configuring a preset
-# then checks that the model runs the baseline (cmake/emulator.cmake).
-# packaging/release runs it before it builds.
+# cmake/targets.cmake (those that PRESETS names, or all): one line on
+# standard output for each lack, naming the row and what to do, and a
+# failure if there is one. It checks the row's link script, qemu's program
+# and its model, and what dpkg and lintian know of its Debian
+# architecture; configuring a preset then checks that the model runs the
+# baseline (cmake/emulator.cmake). packaging/release runs it before it
+# builds.
 #   cmake [-DPRESETS=PRESET;...] -P cmake/check-host.cmake
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -84,9 +85,10 @@ foreach(preset IN LISTS PRESETS)
 endforeach()
 list(JOIN PRESETS " " presets)
 if(lacks)
-  # As they stand, one a line, before the failure that CMake formats.
-  list(JOIN lacks "\n" lacks)
-  message(NOTICE "${lacks}")
+  # On standard output as they stand, one a line; CMake formats the failure.
+  foreach(line IN LISTS lacks)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${line}")
+  endforeach()
   message(FATAL_ERROR "this machine lacks what is above")
 endif()
 message(STATUS "this machine has what ${presets} need")

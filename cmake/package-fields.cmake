@@ -1,8 +1,9 @@
 # The packages' fields, each written here once, which every format reads:
 # the .deb (cpack.cmake), the .rpm (rpm.cmake gives them to
 # packaging/fixedline-static.spec), and, from package-fields.json in the
-# build folder, what runs after the build: the container image (through
-# the .rpm's header) and the bill of materials (packaging/spdx).
+# build folder, what runs after the build: the pacman package
+# (packaging/pacman-package.cmake), the container image (through the
+# .rpm's header) and the bill of materials (packaging/spdx).
 #   fixedline_package_name         the package: fixedline-static for a static
 #                                  build, which stands in for fixedline, a
 #                                  distribution's dynamic one

@@ -8,7 +8,8 @@ if(NOT FIXEDLINE_STATIC)
   return()
 endif()
 
-# rpm's name of the architecture, from the table of targets by Debian's.
+# This build's row of the table of targets, by Debian's architecture: rpm's
+# name of it here, pacman's in pacman.cmake.
 include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
 fixedline_target(debian_arch "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
 set(rpm_arch "${fixedline_target_rpm_arch}")

@@ -7,6 +7,9 @@
 #   uname_machine  what uname -m says on it
 #   debian_arch    Debian's architecture: the .deb's name and control file
 #   rpm_arch       rpm's: the .rpm's name and header
+#   pacman_arch    Arch Linux's or its port's, which the pacman package
+#                  and its repository are made for, or none where neither
+#                  Arch nor a port of it builds for the architecture
 #   oci_platform   the container image's platform
 #   baseline       the oldest processor that Debian supports there, as
 #                  Zig's -mcpu names it
@@ -21,7 +24,7 @@
 #                  x86-64 or x86, the one of its word size), or none
 # HACKING.md, "Adding an architecture", says how to add one; cmake -P
 # cmake/targets.cmake prints them.
-set(fixedline_target_columns zig_target processor uname_machine debian_arch rpm_arch
+set(fixedline_target_columns zig_target processor uname_machine debian_arch rpm_arch pacman_arch
   oci_platform baseline oldest qemu_cpu elf_machine byte_order largest_page link_script)
 set(fixedline_targets "")
 
@@ -44,40 +47,40 @@ endfunction()
 
 fixedline_target_row(musl-x86_64
   zig_target x86_64-linux-musl processor x86_64 uname_machine x86_64
-  debian_arch amd64 rpm_arch x86_64 oci_platform linux/amd64
+  debian_arch amd64 rpm_arch x86_64 pacman_arch x86_64 oci_platform linux/amd64
   baseline x86_64 oldest "x86-64 (`-march=x86-64`)" qemu_cpu qemu64
   elf_machine "X86-64" byte_order little largest_page 4096 link_script x86_64-linux-musl.ld)
 fixedline_target_row(musl-aarch64
   zig_target aarch64-linux-musl processor aarch64 uname_machine aarch64
-  debian_arch arm64 rpm_arch aarch64 oci_platform linux/arm64
+  debian_arch arm64 rpm_arch aarch64 pacman_arch aarch64 oci_platform linux/arm64
   baseline generic oldest "ARMv8.0-A (`-march=armv8-a`)" qemu_cpu cortex-a53
   elf_machine "AArch64" byte_order little largest_page 65536 link_script x86_64-linux-musl.ld)
 fixedline_target_row(musl-arm
   zig_target arm-linux-musleabihf processor arm uname_machine armv7l
-  debian_arch armhf rpm_arch armv7hl oci_platform linux/arm/v7
+  debian_arch armhf rpm_arch armv7hl pacman_arch armv7h oci_platform linux/arm/v7
   baseline generic+v7a+vfp3d16-neon-d32
   oldest "ARMv7-A, VFPv3-D16, Thumb-2, no NEON (`-march=armv7-a+fp -mfloat-abi=hard -mthumb`)"
   qemu_cpu cortex-a8,neon=off
   elf_machine "ARM" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
 fixedline_target_row(musl-armel
   zig_target arm-linux-musleabi processor arm uname_machine armv5tel
-  debian_arch armel rpm_arch armv5tel oci_platform linux/arm/v5
+  debian_arch armel rpm_arch armv5tel pacman_arch none oci_platform linux/arm/v5
   baseline generic+v5te oldest "ARMv5TE, soft float (`-march=armv5te -mfloat-abi=soft`)"
   qemu_cpu arm926
   elf_machine "ARM" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
 fixedline_target_row(musl-x86
   zig_target x86-linux-musl processor i686 uname_machine i686
-  debian_arch i386 rpm_arch i686 oci_platform linux/386
+  debian_arch i386 rpm_arch i686 pacman_arch i686 oci_platform linux/386
   baseline i686 oldest "i686, no MMX or SSE (`-march=i686`)" qemu_cpu pentium2
   elf_machine "Intel 80386" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
 fixedline_target_row(musl-powerpc64le
   zig_target powerpc64le-linux-musl processor ppc64le uname_machine ppc64le
-  debian_arch ppc64el rpm_arch ppc64le oci_platform linux/ppc64le
+  debian_arch ppc64el rpm_arch ppc64le pacman_arch none oci_platform linux/ppc64le
   baseline pwr8 oldest "POWER8 (`_ARCH_PWR8`)" qemu_cpu power8
   elf_machine "PowerPC64" byte_order little largest_page 65536 link_script x86_64-linux-musl.ld)
 fixedline_target_row(musl-riscv64
   zig_target riscv64-linux-musl processor riscv64 uname_machine riscv64
-  debian_arch riscv64 rpm_arch riscv64 oci_platform linux/riscv64
+  debian_arch riscv64 rpm_arch riscv64 pacman_arch riscv64 oci_platform linux/riscv64
   baseline baseline_rv64 oldest "RV64GC (`--with-arch=rv64gc`)" qemu_cpu rv64
   elf_machine "RISC-V" byte_order little largest_page 4096 link_script x86_64-linux-musl.ld)
 # qemu cannot model z196 itself (its emulation lacks some of that
@@ -85,20 +88,20 @@ fixedline_target_row(musl-riscv64
 # with later processors.
 fixedline_target_row(musl-s390x
   zig_target s390x-linux-musl processor s390x uname_machine s390x
-  debian_arch s390x rpm_arch s390x oci_platform linux/s390x
+  debian_arch s390x rpm_arch s390x pacman_arch none oci_platform linux/s390x
   baseline z196 oldest "z196 (`--with-arch=z196`, `-march=arch9`)"
   qemu_cpu qemu,vx=off,vxeh=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off
   elf_machine "IBM S/390" byte_order big largest_page 4096 link_script x86_64-linux-musl.ld)
 fixedline_target_row(musl-mipsel
   zig_target mipsel-linux-musleabihf processor mipsel uname_machine mips
-  debian_arch mipsel rpm_arch mipsel oci_platform linux/mipsle
+  debian_arch mipsel rpm_arch mipsel pacman_arch none oci_platform linux/mipsle
   baseline mips32r2+fpxx+nooddspreg+nomadd4
   oldest "MIPS32r2, o32 with FPXX, no `madd4` (`--with-fp-32=xx --with-madd4=no`)"
   qemu_cpu 24Kf
   elf_machine "MIPS R3000" byte_order little largest_page 65536 link_script x86-linux-musl.ld)
 fixedline_target_row(musl-mips64el
   zig_target mips64el-linux-muslabi64 processor mips64el uname_machine mips64
-  debian_arch mips64el rpm_arch mips64el oci_platform linux/mips64le
+  debian_arch mips64el rpm_arch mips64el pacman_arch none oci_platform linux/mips64le
   baseline mips64r2+nomadd4
   oldest "MIPS64r2, no `madd4` (`--with-arch-64=mips64r2 --with-madd4=no`)"
   qemu_cpu MIPS64R2-generic
@@ -135,15 +138,22 @@ endfunction()
 
 # cmake [-DCOLUMNS=COLUMN;...] -P cmake/targets.cmake: a line for each
 # row, its preset and then each column, split by tabs: after a line of
-# the columns' names, all of them; or those that COLUMNS names, in turn.
+# the columns' names, all of them; or those that COLUMNS names, in turn,
+# where qemu_name is fixedline_qemu_name's of the row's processor.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT DEFINED COLUMNS)
     set(COLUMNS ${fixedline_target_columns})
     list(JOIN COLUMNS "\t" header)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "preset\t${header}")
   endif()
+  foreach(preset IN LISTS fixedline_targets)
+    fixedline_qemu_name(fixedline_target_${preset}_qemu_name "${fixedline_target_${preset}_processor}")
+  endforeach()
   foreach(column IN LISTS COLUMNS)
     list(FIND fixedline_target_columns "${column}" known)
+    if(column STREQUAL "qemu_name")
+      set(known 0)
+    endif()
     if(known LESS 0)
       message(FATAL_ERROR "cmake/targets.cmake has no column ${column}, only "
         "${fixedline_target_columns}")

@@ -1,6 +1,7 @@
 # The packages' changelogs are made of CHANGELOG, so its first entry must
 # be of the version packed, or a package's newest change would be an older
-# version's. deb-policy.cmake and rpm-package.cmake include it.
+# version's. deb-policy.cmake, rpm-package.cmake and pacman-package.cmake
+# include it.
 include_guard(GLOBAL)
 
 # fixedline_require_changelog_of(TEXT VERSION): fails unless the first

@@ -16,16 +16,8 @@ set(stage "${BUILD_DIR}/rpm-stage")
 file(REMOVE_RECURSE "${stage}")
 file(MAKE_DIRECTORY "${stage}/build")
 
-set(config "")
-if(CONFIG)
-  set(config --config "${CONFIG}")
-endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${stage}/root"
-    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix /usr --strip ${config}
-  OUTPUT_QUIET RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "the staged install for the .rpm failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/staged-install.cmake)
+fixedline_staged_install("${BUILD_DIR}" "${CONFIG}" "${stage}/root")
 
 # %changelog: each entry of CHANGELOG, newest first as both keep them,
 # dated by its trailer and signed by the packager, as the .deb's is.
@@ -68,21 +60,8 @@ file(WRITE "${stage}/changelog" "${changelog}")
 
 # Every file's time is SOURCE_DATE_EPOCH, or without it the time of the
 # newest entry: rpm would clamp only the newer ones.
-if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-  list(GET entries 0 newest)
-  string(REGEX MATCH "\n -- [^\n]*>  ([^\n]+)$" found "${newest}")
-  execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s
-    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "date cannot read the newest entry's date: ${CMAKE_MATCH_1}")
-  endif()
-  set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
-endif()
-execute_process(COMMAND find "${stage}/root" -exec touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" {} +
-  RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "cannot set the staged files' times")
-endif()
+fixedline_package_epoch("${text}")
+fixedline_date_files("${stage}/root")
 
 set(defines
   _topdir "${stage}/top" _builddir "${stage}/build" _rpmdir "${stage}/rpms"

@@ -1,7 +1,9 @@
-"""What packaging/verify-apt-repository and packaging/verify-rpm-repository
-share: the one-line refusal, the walk of a repository's tree, a file's
-checksums, the release key alone, and their command line,
-  NAME [--unsigned] REPO FINGERPRINT EPOCH
+"""What packaging/verify-apt-repository, verify-rpm-repository and
+verify-pacman-repository share: the one-line refusal, the walk of a
+repository's tree, a file's checksums, the release key alone, and their
+command line,
+  NAME [--unsigned] [--before VERSION] REPO FINGERPRINT EPOCH
+(--before for those that take it)
 which exits 1 with one line on standard error for a repository refused.
 --unsigned checks a repository that is not signed yet: the index that a
 signature would cover is taken as it is, and all else checked as ever.
@@ -86,21 +88,27 @@ def export_key(fingerprint, path, armor=False):
         raise Refused(f"gpg has no key {fingerprint}")
 
 
-def main(name, check, unreadable=()):
+def main(name, check, unreadable=(), before=False):
     """The command line of packaging/NAME, whose check(REPO, FINGERPRINT,
     EPOCH, SIGNED) raises Refused, or one of the errors of a file it cannot
-    read."""
+    read. With before, it takes --before VERSION too, which check then
+    takes as before=VERSION."""
     arguments = sys.argv[1:]
     signed = arguments[:1] != ["--unsigned"]
     arguments = arguments[0 if signed else 1:]
+    options = {}
+    if before and arguments[:1] == ["--before"] and len(arguments) > 1:
+        options["before"] = arguments[1]
+        arguments = arguments[2:]
     if len(arguments) != 3 or not arguments[2].isdigit():
-        print(f"usage: packaging/{name} [--unsigned] REPO FINGERPRINT EPOCH", file=sys.stderr)
+        print(f"usage: packaging/{name} [--unsigned]{' [--before VERSION]' if before else ''}"
+              " REPO FINGERPRINT EPOCH", file=sys.stderr)
         return 2
     repo, fingerprint, epoch = arguments[0], arguments[1], int(arguments[2])
     try:
         if not os.path.isdir(repo) or os.path.islink(repo):
             raise Refused("it is no folder")
-        check(repo, fingerprint, epoch, signed)
+        check(repo, fingerprint, epoch, signed, **options)
     except Refused as refused:
         print(refused, file=sys.stderr)
         return 1

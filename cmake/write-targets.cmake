@@ -79,16 +79,21 @@ endforeach()
 string(APPEND presets "\n}\n")
 
 # README.md's table of release files: the machine, then each package's name.
-set(table "| machine (`uname -m`) | Debian | `.deb` | `.rpm` | `.tar.gz` |
-| --- | --- | --- | --- | --- |
+set(table "| machine (`uname -m`) | Debian | `.deb` | `.rpm` | pacman | `.tar.gz` |
+| --- | --- | --- | --- | --- | --- |
 ")
 foreach(preset IN LISTS fixedline_targets)
-  foreach(column uname_machine debian_arch rpm_arch zig_target)
+  foreach(column uname_machine debian_arch rpm_arch pacman_arch zig_target)
     set(${column} ${fixedline_target_${preset}_${column}})
   endforeach()
+  set(pacman "none")
+  if(NOT pacman_arch STREQUAL "none")
+    set(pacman "`fixedline-static-VERSION-1-${pacman_arch}.pkg.tar.zst`")
+  endif()
   string(APPEND table "| `${uname_machine}` | `${debian_arch}` | "
     "`fixedline-static_VERSION-1_${debian_arch}.deb` | "
-    "`fixedline-static-VERSION-1.${rpm_arch}.rpm` | `fixedline-VERSION-${zig_target}.tar.gz` |\n")
+    "`fixedline-static-VERSION-1.${rpm_arch}.rpm` | ${pacman} | "
+    "`fixedline-VERSION-${zig_target}.tar.gz` |\n")
 endforeach()
 file(READ ${source_dir}/README.md readme)
 string(FIND "${readme}" "| machine (`uname -m`) |" start)

@@ -28,9 +28,11 @@ if(FIXEDLINE_STATIC)
 else()
   set(CPACK_GENERATOR DEB)
 endif()
-# The source package: the sources, without git's files or any build folder.
+# The source package: the sources, without git's files or any build folder,
+# named apart from the release's source archive (git archive of the
+# commit), whose bytes it does not have.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-source)
 # Anchored to the checkout, which may itself lie below a folder build... (as
 # on Debian's build daemons).
 string(REGEX REPLACE "([][+.*?^$()|\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")

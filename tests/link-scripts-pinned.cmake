@@ -4,7 +4,7 @@
 # gains nothing.
 #   cmake -DSOURCE_DIR=... -P link-scripts-pinned.cmake
 file(STRINGS "${SOURCE_DIR}/requirements/zig.txt" pin REGEX "^ziglang==")
-if(NOT pin MATCHES "^ziglang==([0-9]+\\.[0-9]+\\.[0-9]+)$")
+if(NOT pin MATCHES "^ziglang==([0-9]+\\.[0-9]+\\.[0-9]+)( \\\\)?$")
   message(FATAL_ERROR "requirements/zig.txt pins no one ziglang==VERSION")
 endif()
 set(pinned ${CMAKE_MATCH_1})

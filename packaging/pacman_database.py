@@ -50,7 +50,8 @@ def version_key(version):
 
 def desc(package, signature):
     """The desc entry of a package, whose detached signature is the file
-    signature, as repo-add writes it."""
+    signature, as repo-add writes it, and the name of its folder in the
+    database, NAME-VERSION."""
     info = package_info(package)
     one = {key: values[0] for key, values in info.items()}
     with open(package, "rb") as file:
@@ -66,8 +67,9 @@ def desc(package, signature):
         "ARCH": [one["arch"]], "BUILDDATE": [one["builddate"]], "PACKAGER": [one["packager"]]}
     for key, field in PLURAL.items():
         values[field] = info.get(key, [])
-    return "".join(f"%{field}%\n" + "".join(v + "\n" for v in values[field]) + "\n"
+    text = "".join(f"%{field}%\n" + "".join(v + "\n" for v in values[field]) + "\n"
                    for field in FIELDS if values.get(field) and values[field][0])
+    return text, f"{one['pkgname']}-{one['pkgver']}"
 
 
 def parse_desc(text):
@@ -83,9 +85,8 @@ def parse_desc(text):
 
 
 def write(path, package, epoch):
-    text = desc(package, package + ".sig").encode()
-    folder = "{}-{}".format(*(re.search(f"^%{f}%\n(.*)$", text.decode(), re.M)[1]
-                              for f in ("NAME", "VERSION")))
+    text, folder = desc(package, package + ".sig")
+    text = text.encode()
     packed = io.BytesIO()
     with tarfile.open(fileobj=packed, mode="w", format=tarfile.USTAR_FORMAT) as archive:
         for name, data in ((folder, None), (f"{folder}/desc", text)):

@@ -1,7 +1,7 @@
 """What packaging/verify-apt-repository, verify-rpm-repository and
 verify-pacman-repository share: the one-line refusal, the walk of a
-repository's tree, a file's checksums, the release key alone, and their
-command line,
+repository's tree, a file's checksums, the release key alone, a signature
+checked against it, and their command line,
   NAME [--unsigned] [--before VERSION] REPO FINGERPRINT EPOCH
 (--before for those that take it)
 which exits 1 with one line on standard error for a repository refused.
@@ -30,6 +30,16 @@ def rpm_command(tool):
 
 class Refused(Exception):
     pass
+
+
+def valid_signature(keyring, signature, data, home=None):
+    """gpgv's VALIDSIG status line, split into its fields, where the file
+    signature is one of data (bytes) by the keyring's key alone; else
+    None. home is gpgv's folder, where not the user's."""
+    command = ["gpgv"] + (["--homedir", home] if home else []) + ["--keyring", keyring, "--status-fd", "1"]
+    run = subprocess.run(command + [signature, "-"], input=data, capture_output=True)
+    valid = [line.split() for line in run.stdout.splitlines() if line.startswith(b"[GNUPG:] VALIDSIG ")]
+    return valid[0] if run.returncode == 0 and valid else None
 
 
 def owned(path, status):

@@ -84,13 +84,10 @@ file(WRITE "${tree}/.PKGINFO" "${info}")
 # attributes, ACLs).
 set(bsdtar "${BSDTAR}" --uid 0 --gid 0 --uname root --gname root --no-fflags --no-xattrs --no-acls
   --no-recursion)
-file(WRITE "${stage}/mtree-files" ".PKGINFO\n")
-foreach(path IN LISTS paths)
-  file(APPEND "${stage}/mtree-files" "${path}\n")
-endforeach()
-file(WRITE "${stage}/files" ".MTREE\n")
-file(READ "${stage}/mtree-files" listed)
-file(APPEND "${stage}/files" "${listed}")
+# .MTREE lists .PKGINFO and the files; the package holds .MTREE too.
+list(JOIN paths "\n" listed)
+file(WRITE "${stage}/mtree-files" ".PKGINFO\n${listed}\n")
+file(WRITE "${stage}/files" ".MTREE\n.PKGINFO\n${listed}\n")
 
 fixedline_date_files("${tree}")
 execute_process(COMMAND ${bsdtar} -cf - --format=mtree -T "${stage}/mtree-files"

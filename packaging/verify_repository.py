@@ -15,8 +15,9 @@ import subprocess
 import sys
 
 # gpg's own defaults: gpg.conf could add an expiry, a notation or another
-# keyring to whatever it does.
-GPG = ["gpg", "--no-options", "--batch"]
+# keyring to whatever it does. It reads and exports public keys alone,
+# which need no agent, and so leaves none running.
+GPG = ["gpg", "--no-options", "--batch", "--no-autostart"]
 
 
 def rpm_command(tool):

@@ -1,19 +1,19 @@
 """A pacman repository's database, fixedline.db, as pacman reads it and
-repo-add writes it, for packaging/pacman-repository (which writes it) and
-packaging/verify-pacman-repository (which reads it back): a gzipped tar
-of one folder NAME-VERSION, its one file desc, for the one package that
-it lists. Unlike repo-add's, the same package gives the same bytes:
-entries dated EPOCH (the release's SOURCE_DATE_EPOCH), owned by root,
-gzip with no name or time; and the file is a file, not a symlink.
-  python3 packaging/pacman_database.py DATABASE PACKAGE EPOCH
-writes DATABASE for PACKAGE, whose detached signature is PACKAGE.sig.
+repo-add writes it, for packaging/pacman-repository: a gzipped tar of one
+folder NAME-VERSION, its one file desc, for the one package that it
+lists. Unlike repo-add's, the same package gives the same bytes: entries
+dated the package's own build date (its release's SOURCE_DATE_EPOCH),
+owned by root, gzip with no name or time; and the file is a file, not a
+symlink.
+  python3 packaging/pacman_database.py DATABASE PACKAGE
+writes DATABASE for PACKAGE, with its detached signature PACKAGE.sig
+where there is one.
 """
 import base64
 import gzip
 import hashlib
 import io
 import os
-import re
 import subprocess
 import sys
 import tarfile
@@ -38,16 +38,6 @@ def package_info(path):
     return info
 
 
-def version_key(version):
-    """VERSION or VERSION-RELEASE of dotted numbers, as a key that orders
-    them as pacman's vercmp does (a VERSION before every release of it);
-    ValueError for any other form."""
-    if not re.fullmatch(r"[0-9]+(\.[0-9]+)*(-[0-9]+)?", version or ""):
-        raise ValueError(f"{version!r} is no version of dotted numbers")
-    upstream, _, release = version.partition("-")
-    return tuple(int(part) for part in upstream.split(".")), int(release or 0)
-
-
 def desc(package, signature):
     """The desc entry of a package, whose detached signature is the file
     signature, as repo-add writes it, and the name of its folder in the
@@ -56,8 +46,10 @@ def desc(package, signature):
     one = {key: values[0] for key, values in info.items()}
     with open(package, "rb") as file:
         data = file.read()
-    with open(signature, "rb") as file:
-        signed = file.read()
+    signed = b""
+    if os.path.exists(signature):
+        with open(signature, "rb") as file:
+            signed = file.read()
     values = {
         "FILENAME": [os.path.basename(package)], "NAME": [one["pkgname"]],
         "BASE": [one.get("pkgbase", one["pkgname"])], "VERSION": [one["pkgver"]],
@@ -72,20 +64,9 @@ def desc(package, signature):
     return text, f"{one['pkgname']}-{one['pkgver']}"
 
 
-def parse_desc(text):
-    """desc's fields, each its list of values; ValueError where it is not
-    of desc's form."""
-    fields = {}
-    for block in text.rstrip("\n").split("\n\n"):
-        lines = block.split("\n")
-        if not re.fullmatch(r"%[A-Z0-9]+%", lines[0]) or len(lines) < 2 or lines[0][1:-1] in fields:
-            raise ValueError(f"desc has a field of no form that pacman reads: {lines[0]!r}")
-        fields[lines[0][1:-1]] = lines[1:]
-    return fields
-
-
-def write(path, package, epoch):
+def write(path, package):
     text, folder = desc(package, package + ".sig")
+    epoch = int(package_info(package)["builddate"][0])
     text = text.encode()
     packed = io.BytesIO()
     with tarfile.open(fileobj=packed, mode="w", format=tarfile.USTAR_FORMAT) as archive:
@@ -103,27 +84,7 @@ def write(path, package, epoch):
         compressed.write(packed.getvalue())
 
 
-def read(path):
-    """The database's entries: (its folder's name, its time, desc's fields)
-    for each package; ValueError where it is not one that write() makes."""
-    entries = []
-    with tarfile.open(path, mode="r:gz") as archive:
-        members = archive.getmembers()
-        folders = {m.name: m for m in members if m.isdir()}
-        for member in members:
-            if member.isdir():
-                continue
-            folder, _, name = member.name.partition("/")
-            if not member.isfile() or name != "desc" or folder not in folders:
-                raise ValueError(f"it holds {member.name!r}, which is no package's desc")
-            text = archive.extractfile(member).read().decode()
-            entries.append((folder, min(member.mtime, folders[folder].mtime), parse_desc(text)))
-        if len(folders) != len(entries) or any("/" in name for name in folders):
-            raise ValueError("it holds a folder that is no package's")
-    return entries
-
-
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or not sys.argv[3].isdigit():
-        sys.exit("usage: python3 packaging/pacman_database.py DATABASE PACKAGE EPOCH")
-    write(sys.argv[1], sys.argv[2], int(sys.argv[3]))
+    if len(sys.argv) != 3:
+        sys.exit("usage: python3 packaging/pacman_database.py DATABASE PACKAGE")
+    write(sys.argv[1], sys.argv[2])

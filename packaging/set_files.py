@@ -7,10 +7,14 @@ file's bytes and executable bit, each symlink's target) and TREE, but its
 build*/ folders, holds no file that the archive lacks;
   python3 packaging/set_files.py same-rpm RPM OTHER
 exits 0 where the two .rpms are the same bytes after their signature
-headers, the part that rpmsign leaves as rpmbuild wrote it.
+headers, the part that rpmsign leaves as rpmbuild wrote it;
+  python3 packaging/set_files.py reaching BUILDINFO
+prints the options that the buildinfo records and that reach the files'
+bytes, each word ended by a NUL, as the shell's mapfile -d '' reads them.
 Else each says what differs in one line on standard error, and exits 1.
 """
 import os
+import shlex
 import stat
 import sys
 import tarfile
@@ -29,6 +33,35 @@ def unsigned_part(path):
     count, size = int.from_bytes(header[8:12], "big"), int.from_bytes(header[12:16], "big")
     end = LEAD + 16 + 16 * count + size
     return data[end + (-end % 8):]
+
+
+def buildinfo_of(path):
+    """The buildinfo's fields, a continued one's lines joined by newlines."""
+    fields, key = {}, None
+    for line in open(path).read().splitlines():
+        if line.startswith(" ") and key:
+            fields[key] += "\n" + line.strip()
+        else:
+            key, _, value = line.partition(": ")
+            key = key.rstrip(":")
+            fields[key] = value
+    return fields
+
+
+def options_of(fields):
+    """The options that the buildinfo records, as given."""
+    return shlex.split(fields.get("Options", "")) if fields.get("Options") != "none" else []
+
+
+def reaching(fields):
+    """The options of the run that shape the files."""
+    given, options = options_of(fields), []
+    for at, option in enumerate(given):
+        if option in ("--maintainer", "--homepage") and at + 1 < len(given):
+            options += [option, given[at + 1]]
+        elif option in ("--warnings-as-errors", "--uncommitted"):
+            options.append(option)
+    return options
 
 
 def first_difference(one, other):
@@ -83,9 +116,12 @@ def main():
         elif len(sys.argv) == 4 and sys.argv[1] == "same-rpm":
             one, other = unsigned_part(sys.argv[2]), unsigned_part(sys.argv[3])
             if one != other:
-                raise ValueError(f"after their signatures, they differ at byte {first_difference(one, other)}")
+                raise ValueError(f"after their signatures, they differ at byte {first_difference(one, other) + 1}")
+        elif len(sys.argv) == 3 and sys.argv[1] == "reaching":
+            sys.stdout.write("".join(word + "\0" for word in reaching(buildinfo_of(sys.argv[2]))))
         else:
-            sys.exit("usage: python3 packaging/set_files.py commit ARCHIVE TREE | same-rpm RPM OTHER")
+            sys.exit("usage: python3 packaging/set_files.py commit ARCHIVE TREE | same-rpm RPM OTHER"
+                     " | reaching BUILDINFO")
     except (OSError, ValueError, tarfile.TarError) as error:
         print(error, file=sys.stderr)
         sys.exit(1)

@@ -57,9 +57,10 @@ def copied(top, name, into, label):
         source = os.open(path, os.O_RDONLY | os.O_NOFOLLOW)
     except OSError:
         raise plain from None
+    if not stat.S_ISREG(os.fstat(source).st_mode):
+        os.close(source)
+        raise plain
     with os.fdopen(source, "rb") as file:
-        if not stat.S_ISREG(os.fstat(file.fileno()).st_mode):
-            raise plain
         target = os.path.join(into, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "wb") as out:

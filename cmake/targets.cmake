@@ -60,7 +60,7 @@ fixedline_target_row(musl-arm
   debian_arch armhf rpm_arch armv7hl pacman_arch armv7h oci_platform linux/arm/v7
   baseline generic+v7a+vfp3d16-neon-d32
   oldest "ARMv7-A, VFPv3-D16, Thumb-2, no NEON (`-march=armv7-a+fp -mfloat-abi=hard -mthumb`)"
-  qemu_cpu cortex-a8,neon=off
+  qemu_cpu cortex-r5f
   elf_machine "ARM" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
 fixedline_target_row(musl-armel
   zig_target arm-linux-musleabi processor arm uname_machine armv5tel
@@ -90,7 +90,7 @@ fixedline_target_row(musl-s390x
   zig_target s390x-linux-musl processor s390x uname_machine s390x
   debian_arch s390x rpm_arch s390x pacman_arch none oci_platform linux/s390x
   baseline z196 oldest "z196 (`--with-arch=z196`, `-march=arch9`)"
-  qemu_cpu qemu,vx=off,vxeh=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off
+  qemu_cpu qemu,vx=off,vxeh=off,vxeh2=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off
   elf_machine "IBM S/390" byte_order big largest_page 4096 link_script x86_64-linux-musl.ld)
 fixedline_target_row(musl-mipsel
   zig_target mipsel-linux-musleabihf processor mipsel uname_machine mips

@@ -175,6 +175,13 @@ def ordered(sets, version, epoch, listed):
     return chain[:-1]
 
 
+def with_earlier(this, sets):
+    """this set and the earlier sets, oldest first, checked against this
+    set's source archive's CHANGELOG."""
+    listed = changelog_versions(archived_changelog(this[2], this[0]))
+    return ordered(sets, this[0], this[1], listed) + [this]
+
+
 def main():
     arguments = sys.argv[1:]
     if len(arguments) < 3 or (arguments[3:4] == ["--before"] and len(arguments) < 7):
@@ -197,9 +204,7 @@ def main():
             chain = ordered(sets, version, int(epoch), changelog_versions(open(changelog).read()))
         elif sets:
             newest = max(sets, key=lambda found: found[1])
-            rest = [found for found in sets if found is not newest]
-            chain = ordered(rest, newest[0], newest[1],
-                            changelog_versions(archived_changelog(newest[2], newest[0]))) + [newest]
+            chain = with_earlier(newest, [found for found in sets if found is not newest])
         else:
             chain = []
         for version, epoch, folder in chain:

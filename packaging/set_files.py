@@ -65,11 +65,12 @@ def reaching(fields):
 
 
 def first_difference(one, other):
-    """The offset of the first byte where two byte strings differ."""
+    """The first byte where two byte strings differ, counted from 1 as cmp
+    counts."""
     for at, (a, b) in enumerate(zip(one, other)):
         if a != b:
-            return at
-    return min(len(one), len(other))
+            return at + 1
+    return min(len(one), len(other)) + 1
 
 
 def commit(archive, tree):
@@ -116,7 +117,7 @@ def main():
         elif len(sys.argv) == 4 and sys.argv[1] == "same-rpm":
             one, other = unsigned_part(sys.argv[2]), unsigned_part(sys.argv[3])
             if one != other:
-                raise ValueError(f"after their signatures, they differ at byte {first_difference(one, other) + 1}")
+                raise ValueError(f"after their signatures, they differ at byte {first_difference(one, other)}")
         elif len(sys.argv) == 3 and sys.argv[1] == "reaching":
             sys.stdout.write("".join(word + "\0" for word in reaching(buildinfo_of(sys.argv[2]))))
         else:

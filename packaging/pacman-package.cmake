@@ -8,8 +8,9 @@
 # one archive sorted by name, owned by root, of modes 0755 and 0644, every
 # time SOURCE_DATE_EPOCH (or the newest changelog entry's), compressed by
 # zstd with one thread: one build gives the same bytes in any folder, for
-# any user. makepkg would refuse root, record the build's folder in
-# .BUILDINFO and read the machine's makepkg.conf. Needs bsdtar (Debian's
+# any user. .BUILDINFO says, in Arch's format, what made it. makepkg would
+# refuse root, record the build's folder in .BUILDINFO and read the
+# machine's makepkg.conf. Needs bsdtar (Debian's
 # libarchive-tools, pacman's own library) and zstd.
 # The package's fields come from the build's package-fields.json.
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DCHANGELOG=... -DARCH=... -DPACKAGER=...
@@ -78,16 +79,29 @@ if(provides)
   string(APPEND info "provides = ${provides}\n")
 endif()
 file(WRITE "${tree}/.PKGINFO" "${info}")
+# .BUILDINFO, in Arch's format 2, as pacman's rebuilders read it: what made
+# the package, the same in any folder for any user. This recipe stands in
+# for the PKGBUILD that Arch's packages are made from (its SHA-256 as
+# pkgbuild_sha256sum), and the folders are fixed; the packages that the
+# build ran are Debian's, which no pacman package names: the release
+# set's buildinfo lists them.
+file(SHA256 "${CMAKE_CURRENT_LIST_FILE}" recipe)
+string(CONCAT buildinfo "format = 2\npkgname = ${NAME}\npkgbase = ${NAME}\n"
+  "pkgver = ${VERSION}-${RELEASE}\npkgarch = ${ARCH}\npkgbuild_sha256sum = ${recipe}\n"
+  "packager = ${PACKAGER}\nbuilddate = $ENV{SOURCE_DATE_EPOCH}\nbuilddir = /build\n"
+  "startdir = /build\nbuildtool = fixedline-packaging-release\nbuildtoolver = ${VERSION}\n")
+file(WRITE "${tree}/.BUILDINFO" "${buildinfo}")
 
 # bsdtar COMMAND... ARGUMENTS: in the tree, of the files listed, each as
 # root's, with nothing of this machine's file system (flags, extended
 # attributes, ACLs).
 set(bsdtar "${BSDTAR}" --uid 0 --gid 0 --uname root --gname root --no-fflags --no-xattrs --no-acls
   --no-recursion)
-# .MTREE lists .PKGINFO and the files; the package holds .MTREE too.
+# .MTREE lists .BUILDINFO, .PKGINFO and the files; the package holds
+# .MTREE too.
 list(JOIN paths "\n" listed)
-file(WRITE "${stage}/mtree-files" ".PKGINFO\n${listed}\n")
-file(WRITE "${stage}/files" ".MTREE\n.PKGINFO\n${listed}\n")
+file(WRITE "${stage}/mtree-files" ".BUILDINFO\n.PKGINFO\n${listed}\n")
+file(WRITE "${stage}/files" ".BUILDINFO\n.MTREE\n.PKGINFO\n${listed}\n")
 
 fixedline_date_files("${tree}")
 execute_process(COMMAND ${bsdtar} -cf - --format=mtree -T "${stage}/mtree-files"

@@ -70,6 +70,8 @@ def summary(fields, differences, here):
     lines = []
     if fields.get("Build-Origin") != here:
         lines.append(f"the release: {here} here, {fields.get('Build-Origin')} the publisher's")
+    if not recorded(fields):
+        return lines + ["the packages: the buildinfo lists none installed"]
     others = {"only the publisher's": 0, "only here": 0, "of another version": 0}
     for package, (theirs, ours) in differences.items():
         way = "only here" if theirs is None else "only the publisher's" if ours is None else "of another version"

@@ -69,7 +69,7 @@ def summary(fields, differences, here):
     bytes, then how many others differ, each way."""
     lines = []
     if fields.get("Build-Origin") != here:
-        lines.append(f"the release: {here} here, {fields.get('Build-Origin')} the publisher's")
+        lines.append(f"the release: {here} here, {fields.get('Build-Origin', 'none named')} the publisher's")
     if not recorded(fields):
         return lines + ["the packages: the buildinfo lists none installed"]
     others = {"only the publisher's": 0, "only here": 0, "of another version": 0}

@@ -41,12 +41,19 @@ target_compile_options(fixedline_hardening INTERFACE
 # add to those, never lower them.
 unset(fortify_preset CACHE)  # asked anew: the answer changes with the flags
 set(CMAKE_REQUIRED_FLAGS -O2)
+set(CMAKE_REQUIRED_QUIET ON)  # its "Failed" would read as an error: said below
 check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE\n#error\n#endif\nint main() {}\n"
   fortify_preset)
+unset(CMAKE_REQUIRED_QUIET)
 unset(CMAKE_REQUIRED_FLAGS)
 set(optimized_flags
   "${CMAKE_CXX_FLAGS_RELEASE} ${CMAKE_CXX_FLAGS_RELWITHDEBINFO} ${CMAKE_CXX_FLAGS_MINSIZEREL}")
-if(NOT fortify_preset AND NOT optimized_flags MATCHES "_FORTIFY_SOURCE")
+if(fortify_preset)
+  message(STATUS "_FORTIFY_SOURCE: the compiler's own level")
+elseif(optimized_flags MATCHES "_FORTIFY_SOURCE")
+  message(STATUS "_FORTIFY_SOURCE: the level that the flags give")
+else()
+  message(STATUS "_FORTIFY_SOURCE: level 2 in optimized builds")
   target_compile_definitions(fixedline_hardening INTERFACE
     $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()

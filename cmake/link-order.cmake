@@ -10,8 +10,16 @@ include(CheckLinkerFlag)
 
 # Which C++ library: the link order, and what the tests say of GoogleTest,
 # follow it.
+# A probe's "Failed" would read as an error: it says which instead.
+set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles("#include <ciso646>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}\n"
   fixedline_libcxx)
+unset(CMAKE_REQUIRED_QUIET)
+if(fixedline_libcxx)
+  message(STATUS "The C++ library: libc++")
+else()
+  message(STATUS "The C++ library: not libc++ (libstdc++, as GCC's)")
+endif()
 
 # Whether the program itself links with these options, as it is linked:
 # statically, its unused sections out and with the hardening's RELRO or

@@ -27,12 +27,13 @@ in_private_mounts() {
 '"$script" _ "$@"
 }
 
-# readme_blocks HEADING [SKIP [KIND]]: the lines of the README's KIND (sh
-# unless told) blocks under HEADING, its subsections' too, as a user
-# types them, but those of a block that matches the extended regular
-# expression SKIP.
-readme_blocks() {
-  awk -v heading="$1" -v skip="${2-}" -v kind="${3:-sh}" '
+# document_blocks DOCUMENT HEADING [SKIP [KIND]]: the lines of DOCUMENT's
+# KIND (sh unless told) blocks under HEADING, its subsections' too, as a
+# user types them, but those of a block that matches the extended regular
+# expression SKIP. readme_blocks and install_blocks are README.md's and
+# INSTALL.md's.
+document_blocks() {
+  awk -v heading="$2" -v skip="${3-}" -v kind="${4:-sh}" '
     /^```/ {
       if (block && inside && (skip == "" || text !~ skip)) printf "%s", text
       if (!block) { block = 1; shell = ($0 == "```" kind); text = ""; next }
@@ -43,13 +44,44 @@ readme_blocks() {
       level = index($0, " ") - 1
       if (inside && level <= depth) inside = 0
       if (substr($0, level + 2) == heading) { inside = 1; depth = level }
-    }' "$(dirname "${BASH_SOURCE[0]}")/../README.md"
+    }' "$(dirname "${BASH_SOURCE[0]}")/../$1"
+}
+readme_blocks() { document_blocks README.md "$@"; }
+install_blocks() { document_blocks INSTALL.md "$@"; }
+
+# as_run: a document's lines as CI runs them, as root: sudo dropped, and
+# the example version, 1.0.0, this one.
+as_run() {
+  sed -e 's/\bsudo //g' -e "s/1\.0\.0/$(project_version)/g"
+}
+readme_as_run() { readme_blocks "$@" | as_run; }
+install_as_run() { install_blocks "$@" | as_run; }
+
+# as_program DIR NAME FUNCTION [VARIABLE...]: DIR/NAME, a program that
+# runs this script's FUNCTION with its arguments, with this script's
+# functions and the VARIABLEs as they stand now and its PATH (without
+# DIR): a tool at work on one of CI's roots, for a document's lines that a
+# fresh bash runs, with DIR first on its PATH, as a user's shell runs them.
+as_program() {
+  local dir=$1 name=$2 function=$3
+  shift 3
+  mkdir -p "$dir"
+  {
+    echo '#!/usr/bin/env bash'
+    echo 'set -euo pipefail'
+    printf 'PATH=%q\n' "$PATH"
+    declare -f
+    ((! $#)) || declare -p "$@"
+    printf '%s "$@"\n' "$function"
+  } >"$dir/$name"
+  chmod +x "$dir/$name"
 }
 
-# readme_as_run HEADING [SKIP]: readme_blocks as CI runs them, as root:
-# sudo dropped, and the README's example version, 1.0.0, this one.
-readme_as_run() {
-  readme_blocks "$@" | sed -e 's/\bsudo //g' -e "s/1\.0\.0/$(project_version)/g"
+# as_user SCRIPT: the script run by a fresh bash that stops at a line that
+# fails, as a user's shell would run it, with no variable of this one's
+# but HOME and its PATH after TOOLS/ (as_program's), where TOOLS is set.
+as_user() {
+  env -i HOME="$HOME" PATH="${TOOLS:+$TOOLS:}$PATH" LC_ALL=C.UTF-8 bash -euo pipefail "$1"
 }
 
 # The README's commands from source, as a user types them: the packages'

@@ -1,5 +1,5 @@
 # The release's targets, one row each: every other list of them (the musl
-# presets, README.md's release files, the packages' and the image's names)
+# presets, INSTALL.md's release files, the packages' and the image's names)
 # is written from here or read from here. A row gives, by name:
 #   zig_target     the target, as Zig names it (FIXEDLINE_ZIG_TARGET)
 #   processor      CMake's name of the processor, which the build's

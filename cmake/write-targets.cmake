@@ -1,7 +1,7 @@
 # What follows from the rows of cmake/targets.cmake, written from them:
 # cmake/musl-presets.json, the musl-ARCH presets that CMakePresets.json
 # includes (configure, build, test, package and workflow, on the hidden
-# presets of cmake/base-presets.json), and README.md's
+# presets of cmake/base-presets.json), and INSTALL.md's
 # table of release files. With CHECK it writes nothing, and fails naming
 # each file that differs from what it would write, as the test
 # targets_written runs it.
@@ -78,7 +78,7 @@ foreach(kind IN LISTS kinds)
 endforeach()
 string(APPEND presets "\n}\n")
 
-# README.md's table of release files: the machine, then each package's name.
+# INSTALL.md's table of release files: the machine, then each package's name.
 set(table "| machine (`uname -m`) | Debian | `.deb` | `.rpm` | pacman | `.tar.gz` |
 | --- | --- | --- | --- | --- | --- |
 ")
@@ -95,19 +95,19 @@ foreach(preset IN LISTS fixedline_targets)
     "`fixedline-static-VERSION-1.${rpm_arch}.rpm` | ${pacman} | "
     "`fixedline-VERSION-${zig_target}.tar.gz` |\n")
 endforeach()
-file(READ ${source_dir}/README.md readme)
-string(FIND "${readme}" "| machine (`uname -m`) |" start)
+file(READ ${source_dir}/INSTALL.md install)
+string(FIND "${install}" "| machine (`uname -m`) |" start)
 if(start LESS 0)
-  message(FATAL_ERROR "README.md has no table that starts '| machine (`uname -m`) |'")
+  message(FATAL_ERROR "INSTALL.md has no table that starts '| machine (`uname -m`) |'")
 endif()
-string(SUBSTRING "${readme}" 0 ${start} before)
-string(SUBSTRING "${readme}" ${start} -1 rest)
+string(SUBSTRING "${install}" 0 ${start} before)
+string(SUBSTRING "${install}" ${start} -1 rest)
 # The table ends at its first line that is no row.
 string(REGEX REPLACE "^(\\|[^\n]*\n)+" "" after "${rest}")
-set(readme "${before}${table}${after}")
+set(install "${before}${table}${after}")
 
 set(differ "")
-foreach(file_text "cmake/musl-presets.json=presets" "README.md=readme")
+foreach(file_text "cmake/musl-presets.json=presets" "INSTALL.md=install")
   string(REGEX MATCH "^([^=]+)=(.+)$" _ "${file_text}")
   set(file ${CMAKE_MATCH_1})
   set(text "${${CMAKE_MATCH_2}}")
@@ -128,5 +128,5 @@ if(CHECK AND differ)
   message(FATAL_ERROR "${differ} differ from what cmake/targets.cmake gives: write them with "
     "cmake -P cmake/write-targets.cmake")
 elseif(NOT differ)
-  message(STATUS "cmake/musl-presets.json and README.md: as cmake/targets.cmake gives them")
+  message(STATUS "cmake/musl-presets.json and INSTALL.md: as cmake/targets.cmake gives them")
 endif()

@@ -6,10 +6,12 @@ write it, and their libraries)."""
 import re
 import subprocess
 
-# A kind of file, its names, and the packages that reach its bytes.
+# A kind of file, its names (as the set holds them, below its top), and
+# the packages that reach its bytes.
 # llvm-strip strips every packaged program; armel's programs link
 # libgcc's atomics.
 PROGRAMS = r"llvm(-[0-9]+)?|libllvm[0-9]+"
+PYTHON = r"python3(\.[0-9]+)?(-minimal)?|libpython3\.[0-9]+(-minimal|-stdlib)?"
 REACHING = (
     ("armel's files", r".*(armel|armv5tel).*", r"libgcc-[0-9]+-dev-armel-cross"),
     ("the programs' .tar.gz", r"fixedline-[0-9.]+-Linux-.*\.tar\.gz",
@@ -18,7 +20,11 @@ REACHING = (
     ("the .rpms", r".*\.rpm", rf"rpm|rpm-common|rpm2cpio|cpio|librpm[a-z]*[0-9]+(t64)?|{PROGRAMS}"),
     ("the pacman packages", r".*\.pkg\.tar\.zst", rf"zstd|libzstd1|libarchive-tools|libarchive13(t64)?|{PROGRAMS}"),
     ("the image", r".*\.oci\.tar", rf"buildah|tar|rpm|rpm2cpio|cpio|librpm[a-z]*[0-9]+(t64)?|{PROGRAMS}"),
-    ("the bill of materials", r".*\.spdx\.json", r"python3(\.[0-9]+)?(-minimal)?|libpython3\.[0-9]+(-minimal|-stdlib)?"),
+    ("the bill of materials", r".*\.spdx\.json", PYTHON),
+    ("the apt repository", r"apt/.*", r"apt-utils|libapt-pkg[0-9.]+(t64)?|xz-utils|liblzma5|gzip"),
+    ("the RPM repository", r"rpm/.*", r"createrepo-c|libcreaterepo-c[0-9]+|zlib1g|libzstd1|liblzma5|libbz2-1\.0"
+     r"|libglib2\.0-0(t64)?|libxml2|libsqlite3-0"),
+    ("the pacman repository", r"pacman/.*", rf"zlib1g|{PYTHON}"),
 )
 
 
@@ -59,7 +65,8 @@ def kinds(package):
 
 
 def explaining(name, differences):
-    """The differing packages that reach the bytes of the file name."""
+    """The differing packages that reach the bytes of the file name, its
+    path in the set."""
     return sorted({package for _, names, packages in REACHING if re.fullmatch(names, name)
                    for package in differences if re.fullmatch(packages, package)})
 

@@ -3,7 +3,7 @@
 set(FIXEDLINE_MAINTAINER "The fixedline developers <fixedline@example.org>"
   CACHE STRING "Maintainer named in the .deb package")
 set(FIXEDLINE_HOMEPAGE "" CACHE STRING "The project's home page, where there is one")
-include(${CMAKE_CURRENT_LIST_DIR}/package-values.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-package-values.cmake)
 fixedline_maintainer_problem(problem "${FIXEDLINE_MAINTAINER}")
 if(problem)
   message(FATAL_ERROR "FIXEDLINE_MAINTAINER takes ${problem}, not \"${FIXEDLINE_MAINTAINER}\"")

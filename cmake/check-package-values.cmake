@@ -4,7 +4,7 @@
 # address (malformed-contact, bogus-mail-host). One home for the rule:
 # cpack.cmake includes it for the cache values, and packaging/release runs
 # it, before it builds, for its options:
-#   cmake -DFIXEDLINE_MAINTAINER=... -DFIXEDLINE_HOMEPAGE=... -P cmake/package-values.cmake
+#   cmake -DFIXEDLINE_MAINTAINER=... -DFIXEDLINE_HOMEPAGE=... -P cmake/check-package-values.cmake
 # which prints "maintainer<TAB>WHAT IT TAKES" (or "homepage") for a bad one.
 include_guard(GLOBAL)
 

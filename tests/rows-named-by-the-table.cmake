@@ -40,8 +40,8 @@ foreach(file IN LISTS files)
     continue()  # this list of exceptions
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "(musl|qemu)-[A-Za-z0-9_]")
-  # A name, not the end of a variable's ($qemu-static).
-  string(REGEX MATCHALL "(^|[^\$A-Za-z0-9_{])(musl|qemu)-[A-Za-z0-9_]+" found "${lines}")
+  # A name, not the end of a variable's ($qemu-static) or of a longer word.
+  string(REGEX MATCHALL "(^|[^\$A-Za-z0-9_{-])(musl|qemu)-[A-Za-z0-9_]+" found "${lines}")
   list(TRANSFORM found REPLACE "^[^mq]" "")
   list(REMOVE_DUPLICATES found)
   foreach(name IN LISTS found)

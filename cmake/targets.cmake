@@ -24,6 +24,15 @@
 #                  x86-64 or x86, the one of its word size), or none
 # HACKING.md, "Adding an architecture", says how to add one; cmake -P
 # cmake/targets.cmake prints them.
+# qemu's models run a little more than the baseline: qemu64 has SSE3,
+# CMPXCHG16B and LAHF; pentium2 MMX; cortex-a53 CRC32 and crypto;
+# cortex-r5f is ARMv7-R with VFPv3-D16 and no NEON, as the baseline is,
+# with hardware divide (qemu 10 refuses cortex-a8 with NEON off and its 32
+# double registers on, and qemu 7.2 cannot turn them off); arm926 is
+# ARMv5TEJ; 24Kf and MIPS64R2-generic run madd4; Debian 12's qemu has no
+# plain RV64GC; s390x's model is below its row. Each must run the
+# baseline under Debian 12's qemu (7.2) and Debian 13's (10) without a
+# word (cmake/emulator.cmake).
 set(fixedline_target_columns zig_target processor uname_machine debian_arch rpm_arch pacman_arch
   oci_platform baseline oldest qemu_cpu elf_machine byte_order largest_page link_script)
 set(fixedline_targets "")
@@ -85,7 +94,7 @@ fixedline_target_row(musl-riscv64
   elf_machine "RISC-V" byte_order little largest_page 4096 link_script x86_64-linux-musl.ld)
 # qemu cannot model z196 itself (its emulation lacks some of that
 # processor's facilities): its own model, less the facilities that came
-# with later processors.
+# with later processors, vxeh2 too, lest qemu 10 warn that it needs vxeh.
 fixedline_target_row(musl-s390x
   zig_target s390x-linux-musl processor s390x uname_machine s390x
   debian_arch s390x rpm_arch s390x pacman_arch none oci_platform linux/s390x

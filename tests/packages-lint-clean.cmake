@@ -31,9 +31,17 @@ if(NOT RPMLINT OR NOT RPMBUILD OR NOT EXISTS "${BUILD_DIR}/rpm-description")
   message(STATUS "the .rpm not made: no rpmlint or rpmbuild, or a build that makes none")
   return()
 endif()
+# The target writes into the build folder: a package made only here is
+# removed after, so that the folder holds what its own steps made.
+file(GLOB before "${BUILD_DIR}/fixedline-static-*.rpm")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target rpm
   OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE failed)
 file(GLOB rpms "${BUILD_DIR}/fixedline-static-*.rpm")
+if(NOT before)
+  file(COPY ${rpms} DESTINATION "${WORK}")
+  file(REMOVE ${rpms})
+  file(GLOB rpms "${WORK}/fixedline-static-*.rpm")
+endif()
 if(failed OR NOT rpms)
   message(FATAL_ERROR "the target rpm failed: ${out}")
 endif()

@@ -39,9 +39,17 @@ endif()
 # The Debian archive's first upload of a package closes its "intent to
 # package" bug; a package made here is no such upload.
 get_filename_component(share "${docs}" DIRECTORY)
-file(WRITE "${share}/lintian/overrides/${CPACK_DEBIAN_PACKAGE_NAME}"
-  "# Not an upload to Debian's archive: there is no bug of its intent to package.\n"
+set(overrides "# Not an upload to Debian's archive: there is no bug of its intent to package.\n"
   "${CPACK_DEBIAN_PACKAGE_NAME}: initial-upload-closes-no-bugs\n")
+# The copyright file quotes the terms of the libraries that a static
+# program carries as their own copyright files give them, the Free
+# Software Foundation's old address with them (glibc's, on Debian 13).
+file(READ "${package_docdir}/copyright" copyright)
+if(copyright MATCHES "51 Franklin St|59 Temple Place|675 Mass Ave")
+  list(APPEND overrides "# The libraries' own terms, quoted whole, hold the FSF's old address.\n"
+    "${CPACK_DEBIAN_PACKAGE_NAME}: old-fsf-address-in-copyright-file\n")
+endif()
+file(WRITE "${share}/lintian/overrides/${CPACK_DEBIAN_PACKAGE_NAME}" ${overrides})
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 list(FILTER files INCLUDE REGEX "/share/(man/man[^/]+/[^/]+|doc/[^/]+/changelog\\.Debian)$")
 foreach(file IN LISTS files)

@@ -14,7 +14,7 @@ PROGRAMS = r"llvm(-[0-9]+)?|libllvm[0-9]+"
 PYTHON = r"python3(\.[0-9]+)?(-minimal)?|libpython3\.[0-9]+(-minimal|-stdlib)?"
 REACHING = (
     ("armel's files", r".*(armel|armv5tel).*", r"libgcc-[0-9]+-dev-armel-cross"),
-    ("the programs' .tar.gz", r"fixedline-[0-9.]+-Linux-.*\.tar\.gz",
+    ("the programs' .tar.gz", r"fixedline-[0-9.]+-.*linux.*\.tar\.gz",
      rf"cmake|cmake-data|libarchive13(t64)?|zlib1g|{PROGRAMS}"),
     ("the .debs", r".*\.deb", rf"cmake|cmake-data|libarchive13(t64)?|dpkg|liblzma5|libzstd1|zlib1g|{PROGRAMS}"),
     ("the .rpms", r".*\.rpm", rf"rpm|rpm-common|rpm2cpio|cpio|librpm[a-z]*[0-9]+(t64)?|{PROGRAMS}"),

@@ -11,6 +11,30 @@ writes_the_line() {  # writes_the_line COMMAND...: it writes the line, and says 
   [[ $line == "$the_line" ]]
 }
 
+# A script that goes on past a failed case: expect WHAT CONDITION... says
+# WHAT, or NOT WHAT, after the script's $checking where it names what is
+# checked, and records a failure; every_case_passed WHAT ends the script,
+# with the failures and exit status 1 if there are any.
+failed=()
+expect() {
+  local what=${checking:+$checking: }$1
+  if "${@:2}"; then
+    echo "$what"
+  else
+    echo "${checking:+$checking: }NOT $1"
+    failed+=("$what")
+  fi
+}
+is() { [[ $1 == "$2" ]]; }
+every_case_passed() {
+  if ((${#failed[@]})); then
+    echo "== failed:"
+    printf '  %s\n' "${failed[@]}"
+    exit 1
+  fi
+  echo "== $1: every case passed"
+}
+
 project_version() {  # as CMakeLists.txt gives it
   sed -n 's/^ *VERSION \(.*\)/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt"
 }

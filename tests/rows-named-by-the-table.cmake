@@ -4,7 +4,8 @@
 # names each file that needs the hand edit. The names that are no row's
 # are below: placeholders, a file's, a library's, the benchmark's program,
 # the package of emulators, the GNU cross build's emulator, and the rows
-# that the tests add or refuse as none, each in its own file.
+# that the tests add or refuse as none, each in its own file. Nor does
+# CHANGELOG's entry of this version list other architectures.
 #   cmake -DSOURCE_DIR=... -P rows-named-by-the-table.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${SOURCE_DIR}/cmake/targets.cmake)
@@ -55,5 +56,33 @@ if(stale)
   message(FATAL_ERROR "names that are no row of cmake/targets.cmake, which has "
     "${fixedline_targets}: ${stale}")
 endif()
+
+# The version's CHANGELOG entry, where it lists the Debian architectures
+# ("for ten Debian architectures (amd64, ...)"), lists the table's.
+file(READ ${SOURCE_DIR}/CHANGELOG changelog)
+string(FIND "${changelog}" "\n -- " end)
+string(SUBSTRING "${changelog}" 0 ${end} entry)
+string(REGEX REPLACE "[ \n]+" " " entry "${entry}")
+if(entry MATCHES "for ([a-z]+) Debian architectures \\(([^)]*)\\)")
+  set(count_word ${CMAKE_MATCH_1})
+  string(REPLACE ", " ";" listed "${CMAKE_MATCH_2}")
+  set(rows "")
+  foreach(preset IN LISTS fixedline_targets)
+    list(APPEND rows ${fixedline_target_${preset}_debian_arch})
+  endforeach()
+  list(LENGTH rows row_count)
+  set(words one two three four five six seven eight nine ten eleven twelve thirteen fourteen
+    fifteen sixteen seventeen eighteen nineteen twenty)
+  list(FIND words "${count_word}" index)
+  math(EXPR count "${index} + 1")
+  list(SORT listed)
+  list(SORT rows)
+  if(NOT listed STREQUAL rows OR NOT count EQUAL row_count)
+    list(JOIN rows ", " rows)
+    message(FATAL_ERROR "CHANGELOG's first entry lists ${count_word} Debian architectures, "
+      "${CMAKE_MATCH_2}, and cmake/targets.cmake has the ${row_count} of ${rows}")
+  endif()
+endif()
+
 list(LENGTH files count)
-message(STATUS "${count} files name only the rows of cmake/targets.cmake")
+message(STATUS "${count} files name only the rows of cmake/targets.cmake, as CHANGELOG's first entry does")

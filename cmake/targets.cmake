@@ -24,15 +24,9 @@
 #                  x86-64 or x86, the one of its word size), or none
 # HACKING.md, "Adding an architecture", says how to add one; cmake -P
 # cmake/targets.cmake prints them.
-# qemu's models run a little more than the baseline: qemu64 has SSE3,
-# CMPXCHG16B and LAHF; pentium2 MMX; cortex-a53 CRC32 and crypto;
-# cortex-r5f is ARMv7-R with VFPv3-D16 and no NEON, as the baseline is,
-# with hardware divide (qemu 10 refuses cortex-a8 with NEON off and its 32
-# double registers on, and qemu 7.2 cannot turn them off); arm926 is
-# ARMv5TEJ; 24Kf and MIPS64R2-generic run madd4; Debian 12's qemu has no
-# plain RV64GC; s390x's model is below its row. Each must run the
-# baseline under Debian 12's qemu (7.2) and Debian 13's (10) without a
-# word (cmake/emulator.cmake).
+# qemu's models run a little more than the baseline, as the comment above
+# a row says. Each must run the baseline under Debian 12's qemu (7.2) and
+# Debian 13's (10) without a word (cmake/emulator.cmake).
 set(fixedline_target_columns zig_target processor uname_machine debian_arch rpm_arch pacman_arch
   oci_platform baseline oldest qemu_cpu elf_machine byte_order largest_page link_script)
 set(fixedline_targets "")
@@ -54,16 +48,21 @@ function(fixedline_target_row preset)
   set(fixedline_targets ${fixedline_targets} ${preset} PARENT_SCOPE)
 endfunction()
 
+# qemu64 has SSE3, CMPXCHG16B and LAHF too.
 fixedline_target_row(musl-x86_64
   zig_target x86_64-linux-musl processor x86_64 uname_machine x86_64
   debian_arch amd64 rpm_arch x86_64 pacman_arch x86_64 oci_platform linux/amd64
   baseline x86_64 oldest "x86-64 (`-march=x86-64`)" qemu_cpu qemu64
   elf_machine "X86-64" byte_order little largest_page 4096 link_script x86_64-linux-musl.ld)
+# cortex-a53 has CRC32 and crypto too.
 fixedline_target_row(musl-aarch64
   zig_target aarch64-linux-musl processor aarch64 uname_machine aarch64
   debian_arch arm64 rpm_arch aarch64 pacman_arch aarch64 oci_platform linux/arm64
   baseline generic oldest "ARMv8.0-A (`-march=armv8-a`)" qemu_cpu cortex-a53
   elf_machine "AArch64" byte_order little largest_page 65536 link_script x86_64-linux-musl.ld)
+# cortex-r5f is ARMv7-R with VFPv3-D16 and no NEON, as the baseline is,
+# with hardware divide: qemu 10 refuses cortex-a8 with NEON off and its 32
+# double registers on, and qemu 7.2 cannot turn them off.
 fixedline_target_row(musl-arm
   zig_target arm-linux-musleabihf processor arm uname_machine armv7l
   debian_arch armhf rpm_arch armv7hl pacman_arch armv7h oci_platform linux/arm/v7
@@ -71,12 +70,14 @@ fixedline_target_row(musl-arm
   oldest "ARMv7-A, VFPv3-D16, Thumb-2, no NEON (`-march=armv7-a+fp -mfloat-abi=hard -mthumb`)"
   qemu_cpu cortex-r5f
   elf_machine "ARM" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
+# arm926 is ARMv5TEJ.
 fixedline_target_row(musl-armel
   zig_target arm-linux-musleabi processor arm uname_machine armv5tel
   debian_arch armel rpm_arch armv5tel pacman_arch none oci_platform linux/arm/v5
   baseline generic+v5te oldest "ARMv5TE, soft float (`-march=armv5te -mfloat-abi=soft`)"
   qemu_cpu arm926
   elf_machine "ARM" byte_order little largest_page 4096 link_script x86-linux-musl.ld)
+# pentium2 has MMX too.
 fixedline_target_row(musl-x86
   zig_target x86-linux-musl processor i686 uname_machine i686
   debian_arch i386 rpm_arch i686 pacman_arch i686 oci_platform linux/386
@@ -87,6 +88,7 @@ fixedline_target_row(musl-powerpc64le
   debian_arch ppc64el rpm_arch ppc64le pacman_arch none oci_platform linux/ppc64le
   baseline pwr8 oldest "POWER8 (`_ARCH_PWR8`)" qemu_cpu power8
   elf_machine "PowerPC64" byte_order little largest_page 65536 link_script x86_64-linux-musl.ld)
+# rv64 runs more than RV64GC, of which Debian 12's qemu has no model.
 fixedline_target_row(musl-riscv64
   zig_target riscv64-linux-musl processor riscv64 uname_machine riscv64
   debian_arch riscv64 rpm_arch riscv64 pacman_arch riscv64 oci_platform linux/riscv64
@@ -101,6 +103,7 @@ fixedline_target_row(musl-s390x
   baseline z196 oldest "z196 (`--with-arch=z196`, `-march=arch9`)"
   qemu_cpu qemu,vx=off,vxeh=off,vxeh2=off,vxpd=off,minste2=off,minste3=off,stfle49=off,stfle53=off,te=off,cte=off,gs=off
   elf_machine "IBM S/390" byte_order big largest_page 4096 link_script x86_64-linux-musl.ld)
+# 24Kf runs madd4 too.
 fixedline_target_row(musl-mipsel
   zig_target mipsel-linux-musleabihf processor mipsel uname_machine mips
   debian_arch mipsel rpm_arch mipsel pacman_arch none oci_platform linux/mipsle
@@ -108,6 +111,7 @@ fixedline_target_row(musl-mipsel
   oldest "MIPS32r2, o32 with FPXX, no `madd4` (`--with-fp-32=xx --with-madd4=no`)"
   qemu_cpu 24Kf
   elf_machine "MIPS R3000" byte_order little largest_page 65536 link_script x86-linux-musl.ld)
+# MIPS64R2-generic runs madd4 too.
 fixedline_target_row(musl-mips64el
   zig_target mips64el-linux-muslabi64 processor mips64el uname_machine mips64
   debian_arch mips64el rpm_arch mips64el pacman_arch none oci_platform linux/mips64le

@@ -5,7 +5,7 @@
 # are below: placeholders, a file's, a library's, the benchmark's program,
 # the package of emulators, the GNU cross build's emulator, and the rows
 # that the tests add or refuse as none, each in its own file. Nor does
-# CHANGELOG's entry of this version list other architectures.
+# CHANGELOG's entry of this version list an architecture of no row.
 #   cmake -DSOURCE_DIR=... -P rows-named-by-the-table.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${SOURCE_DIR}/cmake/targets.cmake)
@@ -58,29 +58,31 @@ if(stale)
 endif()
 
 # The version's CHANGELOG entry, where it lists the Debian architectures
-# ("for ten Debian architectures (amd64, ...)"), lists the table's.
+# ("for ten Debian architectures (amd64, ...)"), names only the table's,
+# as many as it says. A row added later may be left to a later entry.
 file(READ ${SOURCE_DIR}/CHANGELOG changelog)
 string(FIND "${changelog}" "\n -- " end)
 string(SUBSTRING "${changelog}" 0 ${end} entry)
 string(REGEX REPLACE "[ \n]+" " " entry "${entry}")
 if(entry MATCHES "for ([a-z]+) Debian architectures \\(([^)]*)\\)")
   set(count_word ${CMAKE_MATCH_1})
-  string(REPLACE ", " ";" listed "${CMAKE_MATCH_2}")
+  set(listed_text "${CMAKE_MATCH_2}")
+  string(REPLACE ", " ";" listed "${listed_text}")
   set(rows "")
   foreach(preset IN LISTS fixedline_targets)
     list(APPEND rows ${fixedline_target_${preset}_debian_arch})
   endforeach()
-  list(LENGTH rows row_count)
   set(words one two three four five six seven eight nine ten eleven twelve thirteen fourteen
     fifteen sixteen seventeen eighteen nineteen twenty)
   list(FIND words "${count_word}" index)
   math(EXPR count "${index} + 1")
-  list(SORT listed)
-  list(SORT rows)
-  if(NOT listed STREQUAL rows OR NOT count EQUAL row_count)
+  list(LENGTH listed listed_count)
+  set(no_row ${listed})
+  list(REMOVE_ITEM no_row ${rows})
+  if(no_row OR NOT count EQUAL listed_count)
     list(JOIN rows ", " rows)
     message(FATAL_ERROR "CHANGELOG's first entry lists ${count_word} Debian architectures, "
-      "${CMAKE_MATCH_2}, and cmake/targets.cmake has the ${row_count} of ${rows}")
+      "${listed_text}, and cmake/targets.cmake has ${rows}")
   endif()
 endif()
 
